@@ -1,0 +1,27 @@
+#pragma once
+
+#include "model/FilePicker.h"
+#include "model/Model.h"
+#include "platform/Messages.h"
+
+namespace pkw {
+
+enum class LocateMode { Auto, Manual };
+
+// Finds the client INI file: auto mode takes WindowsDir + "mirc.ini" when it exists (no message), else tells the
+// user and opens the picker; manual mode always asks. True with the path in PickedPath; false when cancelled.
+// Sets WindowsDir in auto mode.
+bool LocateClientIni(Model& model, LocateMode mode, Messages& messages, FilePicker& picker);
+
+enum class SetupOutcome { Done, Cancelled, Failed };
+
+// Sets the client up: locates its INI file, rewrites its aliases and its OPTIONS2 character (the file is replaced
+// atomically), deletes every "pkw??.ini" when `resetLists`, writes the default list 1 into ProgramDir (which the
+// caller sets), and tells the user to restart the client. The model's settings are left alone: callers read the new
+// list 1. Cancelled: nothing was written.
+// Failed: the user has been told which file and why. A failure to read or replace the client INI file, or a program
+// directory that takes no new file, leaves the client INI file byte-identical and every list file untouched. Only
+// a failure after the client INI file was replaced (deleting the old lists, writing list 1) leaves it set up.
+SetupOutcome ClientSetup(Model& model, LocateMode mode, bool resetLists, Messages& messages, FilePicker& picker);
+
+} // namespace pkw

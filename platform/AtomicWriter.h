@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/FileError.h"
+
+namespace pkw {
+
+// Writes a file completely or not at all. Bytes go to a temporary file in the target's own folder; Commit flushes
+// it to disk and renames it over the target (an existing target is replaced under its own name, whatever its
+// letter case, and keeps its permissions). Until Commit succeeds the old file is untouched; a writer destroyed
+// without a successful Commit removes its temporary file. The first failure is kept and reported by Commit.
+class AtomicWriter {
+public:
+    explicit AtomicWriter(const std::string& target);
+    ~AtomicWriter();
+    AtomicWriter(const AtomicWriter&) = delete;
+    AtomicWriter& operator=(const AtomicWriter&) = delete;
+
+    void Write(std::string_view bytes);
+    // The line followed by CR LF.
+    void WriteLine(std::string_view line);
+
+    FileStatus Commit();
+
+    // Fails before anything reaches the target; the temporary file is removed.
+    void Discard();
+
+    const std::string& TargetPath() const { return target_; }
+    bool Failed() const { return status_.has_value(); }
+
+private:
+    void Flush();
+
+    std::string target_;
+    std::string tempPath_;
+    int fd_ = -1;
+    FileStatus status_;
+    std::string buffer_;
+    bool done_ = false;
+};
+
+} // namespace pkw

@@ -1,0 +1,271 @@
+#include "platform/Files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/AtomicWriter.h"
+#include "platform/Posix.h"
+
+namespace pkw {
+namespace {
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return Lower(x) == Lower(y);
+           });
+}
+
+struct DirCloser {
+    void operator()(DIR* dir) const { closedir(dir); }
+};
+
+// Names of the entries of a directory, sorted, without "." and "..".
+std::vector<std::string> EntryNames(const std::string& directory) {
+    std::vector<std::string> names;
+    std::unique_ptr<DIR, DirCloser> dir(opendir(directory.c_str()));
+    if (!dir) {
+        return names;
+    }
+    while (dirent* entry = readdir(dir.get())) {
+        std::string_view name = entry->d_name;
+        if (name != "." && name != "..") {
+            names.emplace_back(name);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string JoinPath(const std::string& directory, const std::string& name) {
+    return WithSeparator(directory) + name;
+}
+
+// Matches one part of a DOS name (the name or the extension) against the same part of a pattern.
+bool DosPartMatches(std::string_view name, std::string_view pattern) {
+    std::size_t i = 0;
+    for (std::size_t p = 0; p < pattern.size(); ++p) {
+        char want = pattern[p];
+        if (want == '*') {
+            return true;
+        }
+        if (i >= name.size()) {
+            // Past the end of the name only question marks are left to match nothing.
+            if (want != '?') {
+                return false;
+            }
+            continue;
+        }
+        if (want != '?' && Lower(want) != Lower(name[i])) {
+            return false;
+        }
+        ++i;
+    }
+    return i == name.size();
+}
+
+std::pair<std::string_view, std::string_view> SplitExtension(std::string_view name) {
+    std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos) {
+        return {name, {}};
+    }
+    return {name.substr(0, dot), name.substr(dot + 1)};
+}
+
+} // namespace
+
+std::string ResolveCase(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0) {
+        return path;
+    }
+    std::string directory = posix::DirectoryOf(path);
+    std::string name = posix::NameOf(path);
+    if (name.empty()) {
+        return path;
+    }
+    for (const std::string& entry : EntryNames(directory)) {
+        if (SameIgnoringCase(entry, name)) {
+            return path.substr(0, path.size() - name.size()) + entry;
+        }
+    }
+    return path;
+}
+
+bool FileExists(const std::string& path) {
+    struct stat info {};
+    return ::stat(ResolveCase(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+FileStatus FileLength(const std::string& path, std::int64_t& length) {
+    std::string actual = ResolveCase(path);
+    struct stat info {};
+    if (posix::Stat(actual, info) != 0) {
+        return ErrorFromErrno("read", actual, errno);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return FileError{"read", actual, "It is not an ordinary file"};
+    }
+    length = static_cast<std::int64_t>(info.st_size);
+    return std::nullopt;
+}
+
+FileStatus CopyFile(const std::string& from, const std::string& to) {
+    std::string source = ResolveCase(from);
+    int fd = posix::Open(source, O_RDONLY);
+    if (fd < 0) {
+        return ErrorFromErrno("read", source, errno);
+    }
+    AtomicWriter out(to);
+    std::string buffer(1 << 16, '\0');
+    for (;;) {
+        ssize_t got = posix::Read(fd, buffer.data(), buffer.size());
+        if (got < 0) {
+            FileError error = ErrorFromErrno("read", source, errno);
+            ::close(fd);
+            out.Discard();
+            return error;
+        }
+        if (got == 0) {
+            break;
+        }
+        out.Write(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
+    }
+    ::close(fd);
+    return out.Commit();
+}
+
+FileStatus DeleteFile(const std::string& path) {
+    std::string actual = ResolveCase(path);
+    if (posix::Unlink(actual) != 0 && errno != ENOENT) {
+        return ErrorFromErrno("delete", actual, errno);
+    }
+    return std::nullopt;
+}
+
+bool DosNameMatches(std::string_view name, std::string_view pattern) {
+    auto [namePart, nameExtension] = SplitExtension(name);
+    auto [patternPart, patternExtension] = SplitExtension(pattern);
+    return DosPartMatches(namePart, patternPart) && DosPartMatches(nameExtension, patternExtension);
+}
+
+FileStatus DeleteMatching(const std::string& directory, std::string_view pattern) {
+    for (const std::string& name : EntryNames(directory)) {
+        std::string path = JoinPath(directory, name);
+        struct stat info {};
+        if (!DosNameMatches(name, pattern) || ::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+            continue;
+        }
+        if (posix::Unlink(path) != 0 && errno != ENOENT) {
+            return ErrorFromErrno("delete", path, errno);
+        }
+    }
+    return std::nullopt;
+}
+
+FileStatus AppendToFile(const std::string& path, std::string_view bytes) {
+    std::string actual = ResolveCase(path);
+    int fd = posix::Open(actual, O_WRONLY | O_APPEND | O_CREAT);
+    if (fd < 0) {
+        return ErrorFromErrno("write", actual, errno);
+    }
+    bool written = posix::WriteAll(fd, bytes.data(), bytes.size());
+    int error = errno;
+    if (posix::Close(fd) != 0 && written) {
+        error = errno;
+        written = false;
+    }
+    if (!written) {
+        return ErrorFromErrno("write", actual, error);
+    }
+    return std::nullopt;
+}
+
+FileStatus ReadWholeFile(const std::string& path, std::string& bytes) {
+    std::string actual = ResolveCase(path);
+    int fd = posix::Open(actual, O_RDONLY);
+    if (fd < 0) {
+        return ErrorFromErrno("read", actual, errno);
+    }
+    bytes.clear();
+    char buffer[1 << 14];
+    for (;;) {
+        ssize_t got = posix::Read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            FileError error = ErrorFromErrno("read", actual, errno);
+            ::close(fd);
+            return error;
+        }
+        if (got == 0) {
+            break;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return std::nullopt;
+}
+
+FileStatus WriteLinesAtomically(const std::string& path, const std::vector<std::string>& lines) {
+    AtomicWriter out(path);
+    for (const std::string& line : lines) {
+        out.WriteLine(line);
+    }
+    return out.Commit();
+}
+
+std::string WithSeparator(std::string dir) {
+    if (dir.empty() || dir.back() != '/') {
+        dir += '/';
+    }
+    return dir;
+}
+
+std::string ProgramDirectory() {
+    char buffer[PATH_MAX];
+    ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (length <= 0) {
+        return WithSeparator(".");
+    }
+    return WithSeparator(posix::DirectoryOf(std::string(buffer, static_cast<std::size_t>(length))));
+}
+
+std::string ExecutableFileName() {
+    char buffer[PATH_MAX];
+    ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (length <= 0) {
+        return "pkwwin";
+    }
+    return posix::NameOf(std::string(buffer, static_cast<std::size_t>(length)));
+}
+
+std::string GetWinDir() {
+    const char* prefix = std::getenv("WINEPREFIX");
+    std::string base;
+    if (prefix != nullptr && *prefix != '\0') {
+        base = prefix;
+    } else {
+        const char* home = std::getenv("HOME");
+        base = WithSeparator(home != nullptr ? home : "") + ".wine";
+    }
+    return WithSeparator(WithSeparator(base) + "drive_c/windows");
+}
+
+std::string ClientPath(std::string_view nativePath) {
+    std::string path = "Z:";
+    path.reserve(nativePath.size() + 2);
+    for (char c : nativePath) {
+        path += (c == '/') ? '\\' : c;
+    }
+    return path;
+}
+
+} // namespace pkw

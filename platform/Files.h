@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/FileError.h"
+
+namespace pkw {
+
+// Names are matched without regard to letter case: when `path` does not exist as spelled, but its directory holds
+// an entry whose name differs only in case, that entry's path is returned (the first in name order when there
+// are several). Otherwise `path` unchanged.
+std::string ResolveCase(const std::string& path);
+
+// True when an ordinary file (not a directory) exists under this name, in any letter case.
+bool FileExists(const std::string& path);
+
+// Length in bytes of an ordinary file.
+FileStatus FileLength(const std::string& path, std::int64_t& length);
+
+// Copies `from` to `to`, replacing `to` atomically (temporary file in the target's folder, renamed over it).
+FileStatus CopyFile(const std::string& from, const std::string& to);
+
+// Deletes one file (looked up in any letter case). A file that is not there is not an error.
+FileStatus DeleteFile(const std::string& path);
+
+// DOS-style name matching, without regard to case: "?" matches one character or, at the end of the name or
+// extension, none; "*" matches the rest of the name or extension. So "pkw??.ini" matches pkw1.ini and PKW10.INI.
+bool DosNameMatches(std::string_view name, std::string_view pattern);
+
+// Deletes every ordinary file in `directory` whose name matches the DOS pattern. Stops at the first failure.
+FileStatus DeleteMatching(const std::string& directory, std::string_view pattern);
+
+// Appends bytes to a file (created when missing).
+FileStatus AppendToFile(const std::string& path, std::string_view bytes);
+
+// Reads a whole small file; for tests and tools, not for the client INI file, which is always streamed.
+FileStatus ReadWholeFile(const std::string& path, std::string& bytes);
+
+// Writes a file completely or not at all: each line followed by CR LF, through AtomicWriter.
+FileStatus WriteLinesAtomically(const std::string& path, const std::vector<std::string>& lines);
+
+// `dir` with one "/" appended unless it already ends in one.
+std::string WithSeparator(std::string dir);
+
+// The directory of the running executable, ending in "/".
+std::string ProgramDirectory();
+
+// The file name of the running executable, without its directory.
+std::string ExecutableFileName();
+
+// The Windows directory of the Wine installation that the IRC client runs in, ending in "/":
+// $WINEPREFIX/drive_c/windows/ when WINEPREFIX is set, else $HOME/.wine/drive_c/windows/.
+std::string GetWinDir();
+
+// A native path as the client under Wine sees it: "Z:" then the path with every "/" turned into "\".
+std::string ClientPath(std::string_view nativePath);
+
+} // namespace pkw

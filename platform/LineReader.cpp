@@ -1,0 +1,84 @@
+#include "platform/LineReader.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/Files.h"
+#include "platform/Posix.h"
+
+namespace pkw {
+namespace {
+constexpr std::size_t kBufferSize = 1 << 16;
+} // namespace
+
+LineReader::LineReader(const std::string& path) : path_(ResolveCase(path)) {
+    fd_ = posix::Open(path_, O_RDONLY);
+    if (fd_ < 0) {
+        status_ = ErrorFromErrno("read", path_, errno);
+        return;
+    }
+    buffer_.resize(kBufferSize);
+}
+
+LineReader::~LineReader() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+bool LineReader::Fill() {
+    if (eof_ || status_) {
+        return false;
+    }
+    ssize_t got = posix::Read(fd_, buffer_.data(), buffer_.size());
+    if (got < 0) {
+        status_ = ErrorFromErrno("read", path_, errno);
+        return false;
+    }
+    pos_ = 0;
+    end_ = static_cast<std::size_t>(got);
+    if (got == 0) {
+        eof_ = true;
+        return false;
+    }
+    return true;
+}
+
+bool LineReader::Next(std::string& line) {
+    line.clear();
+    if (fd_ < 0 || status_) {
+        return false;
+    }
+    bool started = false;
+    for (;;) {
+        if (pos_ == end_ && !Fill()) {
+            if (status_ || !started) {
+                return false;
+            }
+            lastHadEnd_ = false;
+            return true;
+        }
+        started = true;
+        const char* data = buffer_.data();
+        std::size_t stop = pos_;
+        while (stop < end_ && data[stop] != '\n' && data[stop] != '\r') {
+            ++stop;
+        }
+        line.append(data + pos_, stop - pos_);
+        if (stop == end_) {
+            pos_ = end_;
+            continue;
+        }
+        char ending = data[stop];
+        pos_ = stop + 1;
+        // A CR may be followed by the LF of a CR LF pair, possibly in the next buffer.
+        if (ending == '\r' && (pos_ < end_ || Fill()) && buffer_[pos_] == '\n') {
+            ++pos_;
+        }
+        lastHadEnd_ = true;
+        return true;
+    }
+}
+
+} // namespace pkw

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "platform/FileError.h"
+
+namespace pkw {
+
+// Streams a text file line by line, with a fixed buffer, so memory does not grow with the file. A line ends at
+// CR LF, LF or a lone CR; the line end is not part of the line. Every other byte is kept as it is.
+class LineReader {
+public:
+    explicit LineReader(const std::string& path); // looked up in any letter case
+    ~LineReader();
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    // Open or read failure; check after Next returns false to tell the end of the file from an error.
+    const FileStatus& Status() const { return status_; }
+    bool IsOpen() const { return fd_ >= 0; }
+
+    // Reads the next line into `line`. False at the end of the file or on an error.
+    bool Next(std::string& line);
+
+    // After the last line: whether that line had a line end of its own.
+    bool LastLineHadEnd() const { return lastHadEnd_; }
+
+    // Path actually opened (after the letter-case lookup).
+    const std::string& Path() const { return path_; }
+
+private:
+    bool Fill();
+
+    std::string path_;
+    int fd_ = -1;
+    FileStatus status_;
+    std::string buffer_;
+    std::size_t pos_ = 0;
+    std::size_t end_ = 0;
+    bool eof_ = false;
+    bool lastHadEnd_ = true;
+};
+
+} // namespace pkw

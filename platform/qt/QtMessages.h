@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <deque>
+#include <functional>
+
+#include "platform/Messages.h"
+
+class QWidget;
+
+namespace pkw::qt {
+
+// Shows the core's messages as modal QMessageBoxes over `parent`, with the given title, icon and buttons; a CR in
+// the text breaks the line.
+//
+// Tests script the answers: while a script is queued, Show records the message and pops the next answer instead
+// of opening a window (see ScriptedMessages). When the queue is empty in scripted mode, Ok/Yes is answered.
+class QtMessages : public Messages {
+public:
+    explicit QtMessages(QWidget* parent = nullptr) : parent_(parent) {}
+    void SetParent(QWidget* parent) { parent_ = parent; }
+
+    MessageAnswer Show(const std::string& text, const std::string& title, MessageIcon icon,
+                       MessageButtons buttons) override;
+    void Beep() override;
+
+private:
+    QWidget* parent_;
+};
+
+// The test hook behind every QtMessages: when set, messages go to it instead of a real box.
+// Returns the answer. Set back to nullptr to show real boxes again.
+using MessageHook = std::function<MessageAnswer(const std::string& text, const std::string& title, MessageIcon icon,
+                                                MessageButtons buttons)>;
+void SetMessageHook(MessageHook hook);
+
+} // namespace pkw::qt

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace pkw::qt {
+
+// The core carries bytes; only the windows decode them, in the locale's encoding.
+QString FromBytes(std::string_view bytes);
+std::string ToBytes(const QString& text);
+
+// What a text box hands back to the model: `stored` itself while the box still shows exactly what FromBytes(stored)
+// gave, so that bytes the locale cannot decode survive a box the user did not edit; otherwise ToBytes(shown).
+std::string ToBytesKeeping(const QString& shown, const std::string& stored);
+
+} // namespace pkw::qt

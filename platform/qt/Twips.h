@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QRect>
+
+class QWidget;
+
+namespace pkw::qt {
+
+// Layout is given in twips (1440 to the inch) and scaled by the screen's logical DPI.
+int TwipsToPixels(int twips);
+QRect TwipsRect(int left, int top, int width, int height);
+
+// Gives a top-level window its fixed size and screen position in twips, the light grey background
+// (192, 192, 192) and a border that cannot be resized.
+void SetUpFixedWindow(QWidget& window, int left, int top, int width, int height);
+
+// Places a control inside its parent, in twips.
+void PlaceInTwips(QWidget& control, int left, int top, int width, int height);
+
+} // namespace pkw::qt

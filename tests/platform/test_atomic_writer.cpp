@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <sys/stat.h>
+
+#include "platform/AtomicWriter.h"
+#include "platform/Files.h"
+#include "platform/IoFaults.h"
+#include "tests/support/TestSupport.h"
+
+namespace pkw {
+namespace {
+
+TEST(AtomicWriter, ReplacesTheFileOnlyOnCommit) {
+    test::TempDir dir;
+    test::WriteFile(dir.file("list.ini"), "old");
+    {
+        AtomicWriter out(dir.file("list.ini"));
+        out.WriteLine("new");
+        EXPECT_EQ(test::ReadFile(dir.file("list.ini")), "old") << "visible before commit";
+        EXPECT_FALSE(out.Commit().has_value());
+    }
+    EXPECT_EQ(test::ReadFile(dir.file("list.ini")), "new\r\n");
+    EXPECT_EQ(test::Snapshot(dir.path()).size(), 1u) << "temporary file left behind";
+}
+
+TEST(AtomicWriter, AbandonedWriteLeavesTheOldFileAndNoLitter) {
+    test::TempDir dir;
+    test::WriteFile(dir.file("list.ini"), "old");
+    {
+        AtomicWriter out(dir.file("list.ini"));
+        out.WriteLine("half");
+    }
+    EXPECT_EQ(test::Snapshot(dir.path()), (std::vector<std::pair<std::string, std::string>>{{"list.ini", "old"}}));
+}
+
+TEST(AtomicWriter, ReplacesAnExistingFileUnderItsOwnNameAndKeepsItsMode) {
+    test::TempDir dir;
+    test::WriteFile(dir.file("OFFER.DIS"), "old");
+    ::chmod(dir.file("OFFER.DIS").c_str(), 0640);
+    AtomicWriter out(dir.file("offer.dis"));
+    out.Write("new");
+    EXPECT_FALSE(out.Commit().has_value());
+    EXPECT_EQ(test::Snapshot(dir.path()), (std::vector<std::pair<std::string, std::string>>{{"OFFER.DIS", "new"}}));
+    struct stat info {};
+    ASSERT_EQ(::stat(dir.file("OFFER.DIS").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+TEST(AtomicWriter, WritesThroughASymbolicLinkAndKeepsTheLink) {
+    test::TempDir dir;
+    std::filesystem::create_directory(dir.path() / "real");
+    test::WriteFile(dir.file("real/mirc.ini"), "old");
+    std::filesystem::create_symlink(dir.path() / "real/mirc.ini", dir.path() / "mirc.ini");
+    AtomicWriter out(dir.file("mirc.ini"));
+    out.Write("new");
+    EXPECT_FALSE(out.Commit().has_value());
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "mirc.ini"));
+    EXPECT_EQ(test::ReadFile(dir.file("real/mirc.ini")), "new");
+}
+
+TEST(AtomicWriter, EveryInjectedFailureLeavesTheOldFileAndNamesIt) {
+    test::TempDir dir;
+    const std::string big(200000, 'x'); // several buffer flushes
+    for (long failAt = 1;; ++failAt) {
+        test::WriteFile(dir.file("list.ini"), "old");
+        io_faults::Arm(failAt, ENOSPC);
+        FileStatus status;
+        {
+            AtomicWriter out(dir.file("list.ini"));
+            out.Write(big);
+            status = out.Commit();
+        }
+        long calls = io_faults::CallsSoFar();
+        io_faults::Disarm();
+        if (failAt > calls) {
+            EXPECT_FALSE(status.has_value());
+            EXPECT_EQ(test::ReadFile(dir.file("list.ini")), big);
+            EXPECT_GT(failAt, 3) << "expected open, writes, sync, close and rename to be fault points";
+            break;
+        }
+        ASSERT_TRUE(status.has_value()) << "failure at call " << failAt << " reported as success";
+        EXPECT_EQ(status->path, dir.file("list.ini"));
+        EXPECT_EQ(status->reason, "No space left on device");
+        EXPECT_EQ(test::Snapshot(dir.path()), (std::vector<std::pair<std::string, std::string>>{{"list.ini", "old"}}))
+            << "after failure at call " << failAt;
+    }
+}
+
+TEST(AtomicWriter, MissingFolderIsReportedAtCommit) {
+    test::TempDir dir;
+    AtomicWriter out(dir.file("gone/list.ini"));
+    out.WriteLine("x");
+    FileStatus status = out.Commit();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(status->path, dir.file("gone/list.ini"));
+    EXPECT_EQ(status->reason, "No such file or directory");
+}
+
+} // namespace
+} // namespace pkw

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/Files.h"
+#include "tests/support/TestSupport.h"
+
+namespace pkw {
+namespace {
+
+TEST(DosNameMatches, MatchesAsDosDoes) {
+    struct Case {
+        const char* name;
+        const char* pattern;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"pkw1.ini", "pkw??.ini", true},   {"PKW10.INI", "pkw??.ini", true}, {"pkw.ini", "pkw??.ini", true},
+        {"pkw100.ini", "pkw??.ini", false}, {"pkw1.ini.bak", "pkw??.ini", false}, {"pkw1.txt", "pkw??.ini", false},
+        {"xpkw1.ini", "pkw??.ini", false}, {"pkw1", "pkw??.ini", false},        {"notes.txt", "*.txt", true},
+        {"a.b", "?.?", true},              {"ab.b", "?.?", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DosNameMatches(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;
+    }
+}
+
+TEST(DeleteMatching, DeletesOnlyMatchingOrdinaryFiles) {
+    test::TempDir dir;
+    for (const char* name : {"pkw1.ini", "PKW10.INI", "Pkw3.Ini", "pkw100.ini", "mirc.ini", "remote.add"}) {
+        test::WriteFile(dir.file(name), name);
+    }
+    std::filesystem::create_directory(dir.path() / "pkw2.ini");
+    EXPECT_FALSE(DeleteMatching(dir.dir(), "pkw??.ini").has_value());
+    std::vector<std::string> left;
+    for (auto& [name, bytes] : test::Snapshot(dir.path())) {
+        left.push_back(name);
+    }
+    EXPECT_EQ(left, (std::vector<std::string>{"mirc.ini", "pkw100.ini", "remote.add"}));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "pkw2.ini"));
+}
+
+TEST(Files, LooksUpNamesWithoutRegardToCase) {
+    test::TempDir dir;
+    test::WriteFile(dir.file("PKW3.INI"), "x");
+    EXPECT_EQ(ResolveCase(dir.file("pkw3.ini")), dir.file("PKW3.INI"));
+    EXPECT_EQ(ResolveCase(dir.file("pkw4.ini")), dir.file("pkw4.ini"));
+    EXPECT_TRUE(FileExists(dir.file("Pkw3.ini")));
+    EXPECT_FALSE(FileExists(dir.dir())) << "a directory is not an ordinary file";
+    EXPECT_FALSE(DeleteFile(dir.file("pkw3.ini")).has_value());
+    EXPECT_FALSE(FileExists(dir.file("PKW3.INI")));
+    EXPECT_FALSE(DeleteFile(dir.file("pkw3.ini")).has_value()) << "deleting a missing file is no error";
+}
+
+TEST(Files, LengthIs64Bit) {
+    test::TempDir dir;
+    const std::string path = dir.file("big.bin");
+    test::WriteFile(path, "");
+    std::filesystem::resize_file(path, 5'000'000'000LL); // sparse: no disk space used
+    std::int64_t length = 0;
+    EXPECT_FALSE(FileLength(path, length).has_value());
+    EXPECT_EQ(length, 5'000'000'000LL);
+    FileStatus missing = FileLength(dir.file("gone.bin"), length);
+    ASSERT_TRUE(missing.has_value());
+    EXPECT_EQ(missing->path, dir.file("gone.bin"));
+}
+
+TEST(Files, CopyAndAppend) {
+    test::TempDir dir;
+    test::WriteFile(dir.file("a"), std::string("one\r\n\0two", 9));
+    test::WriteFile(dir.file("b"), "old");
+    EXPECT_FALSE(CopyFile(dir.file("a"), dir.file("b")).has_value());
+    EXPECT_EQ(test::ReadFile(dir.file("b")), std::string("one\r\n\0two", 9));
+    EXPECT_FALSE(AppendToFile(dir.file("b"), "\r\n^DONE^\r\n").has_value());
+    EXPECT_EQ(test::ReadFile(dir.file("b")), std::string("one\r\n\0two\r\n^DONE^\r\n", 19));
+    FileStatus missing = CopyFile(dir.file("none"), dir.file("b"));
+    ASSERT_TRUE(missing.has_value());
+    EXPECT_EQ(missing->path, dir.file("none"));
+}
+
+TEST(Files, WindowsDirectoryStandIn) {
+    const char* oldPrefix = std::getenv("WINEPREFIX");
+    std::string saved = oldPrefix ? oldPrefix : "";
+    ::setenv("WINEPREFIX", "/opt/wine", 1);
+    EXPECT_EQ(GetWinDir(), "/opt/wine/drive_c/windows/");
+    ::setenv("WINEPREFIX", "/opt/wine/", 1);
+    EXPECT_EQ(GetWinDir(), "/opt/wine/drive_c/windows/");
+    ::unsetenv("WINEPREFIX");
+    ::setenv("HOME", "/home/user", 1);
+    EXPECT_EQ(GetWinDir(), "/home/user/.wine/drive_c/windows/");
+    if (oldPrefix) {
+        ::setenv("WINEPREFIX", saved.c_str(), 1);
+    }
+}
+
+TEST(Files, PathsAsTheClientSeesThem) {
+    EXPECT_EQ(ClientPath("/home/user/packwise/"), "Z:\\home\\user\\packwise\\");
+    EXPECT_EQ(ClientPath("/srv/files/a.zip"), "Z:\\srv\\files\\a.zip");
+    EXPECT_EQ(WithSeparator("/"), "/");
+    EXPECT_EQ(WithSeparator("/opt/pkw"), "/opt/pkw/");
+    EXPECT_EQ(ProgramDirectory().back(), '/');
+    EXPECT_EQ(ExecutableFileName(), "test_platform");
+}
+
+} // namespace
+} // namespace pkw

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "platform/LineReader.h"
+#include "tests/support/TestSupport.h"
+
+namespace pkw {
+namespace {
+
+std::vector<std::string> ReadAll(const std::string& path, bool* lastHadEnd = nullptr) {
+    LineReader reader(path);
+    std::vector<std::string> lines;
+    std::string line;
+    while (reader.Next(line)) {
+        lines.push_back(line);
+    }
+    EXPECT_FALSE(reader.Status().has_value());
+    if (lastHadEnd != nullptr) {
+        *lastHadEnd = reader.LastLineHadEnd();
+    }
+    return lines;
+}
+
+struct LineCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+    bool lastHadEnd;
+};
+
+TEST(LineReader, SplitsAtEveryKindOfLineEnd) {
+    const std::vector<LineCase> cases = {
+        {"empty file", "", {}, true},
+        {"CR LF", "a\r\nb\r\n", {"a", "b"}, true},
+        {"LF only", "a\nb\n", {"a", "b"}, true},
+        {"lone CR", "a\rb\r", {"a", "b"}, true},
+        {"mixed, blank lines kept", "a\r\n\nb\r\r\nc", {"a", "", "b", "", "c"}, false},
+        {"no line end at the end", "last", {"last"}, false},
+        {"LF CR is two line ends", "a\n\rb", {"a", "", "b"}, false},
+        {"NUL and high bytes carried", std::string("x\0y\xe9\r\n", 6), {std::string("x\0y\xe9", 4)}, true},
+    };
+    test::TempDir dir;
+    for (const auto& c : cases) {
+        test::WriteFile(dir.file("t.txt"), c.bytes);
+        bool lastHadEnd = true;
+        EXPECT_EQ(ReadAll(dir.file("t.txt"), &lastHadEnd), c.lines) << c.name;
+        if (!c.lines.empty()) {
+            EXPECT_EQ(lastHadEnd, c.lastHadEnd) << c.name;
+        }
+    }
+}
+
+TEST(LineReader, CrLfSplitAcrossTheBufferIsOneLineEnd) {
+    test::TempDir dir;
+    // The reader's buffer is 64 KiB: put the CR as its last byte and the LF as the first of the next fill.
+    std::string first(65535, 'x');
+    test::WriteFile(dir.file("t.txt"), first + "\r\nnext\r\n");
+    auto lines = ReadAll(dir.file("t.txt"));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], first);
+    EXPECT_EQ(lines[1], "next");
+}
+
+TEST(LineReader, ReportsWhyAFileCannotBeRead) {
+    test::TempDir dir;
+    LineReader missing(dir.file("nothing.ini"));
+    std::string line;
+    EXPECT_FALSE(missing.Next(line));
+    ASSERT_TRUE(missing.Status().has_value());
+    EXPECT_EQ(missing.Status()->path, dir.file("nothing.ini"));
+    EXPECT_EQ(missing.Status()->reason, "No such file or directory");
+
+    LineReader directory(dir.path().string());
+    EXPECT_FALSE(directory.Next(line));
+    ASSERT_TRUE(directory.Status().has_value());
+    EXPECT_EQ(directory.Status()->reason, "Is a directory");
+}
+
+TEST(LineReader, FindsAFileInAnyLetterCase) {
+    test::TempDir dir;
+    test::WriteFile(dir.file("MIRC.INI"), "[aliases]\r\n");
+    LineReader reader(dir.file("mirc.ini"));
+    EXPECT_EQ(reader.Path(), dir.file("MIRC.INI"));
+    std::string line;
+    ASSERT_TRUE(reader.Next(line));
+    EXPECT_EQ(line, "[aliases]");
+}
+
+} // namespace
+} // namespace pkw

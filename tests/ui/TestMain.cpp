@@ -1,0 +1,13 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "platform/qt/Look.h"
+
+// Widget tests run real widgets on the offscreen platform (QT_QPA_PLATFORM=offscreen, set by CTest).
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    pkw::qt::ApplyLook(app);
+    return RUN_ALL_TESTS();
+}

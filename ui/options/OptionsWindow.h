@@ -1,0 +1,13 @@
+#pragma once
+
+#include "model/Model.h"
+
+class QWidget;
+
+namespace pkw {
+
+// "Packwise Options" (PkwOptions), opened modally through qt::RunModal; edits the list settings in `model`
+// directly. The caller redraws the main window afterwards.
+void RunOptionsWindow(Model& model, QWidget* parent);
+
+} // namespace pkw
