@@ -1,0 +1,67 @@
+#include "model/ListFile.h"
+
+#include "model/ListFields.h"
+#include "platform/AtomicWriter.h"
+#include "platform/Files.h"
+
+namespace pkw {
+namespace {
+
+void WriteHeader(AtomicWriter& out, const ListSettings& settings) {
+    // The version is the writer's, not whatever an old file once said.
+    out.WriteLine(JoinFields({kFormatVersion}));
+    for (const std::string* value :
+         {&settings.NickName, &settings.ClientIniPath, &settings.ClientOptionFlag, &settings.XdccListFlag,
+          &settings.PackLinesMode, &settings.TopMessage, &settings.SummaryLine, &settings.PackLine}) {
+        out.WriteLine(JoinFields({*value}));
+    }
+}
+
+void WritePack(AtomicWriter& out, const Pack& pack) {
+    out.WriteLine(JoinFields({pack.CommentFlag.empty() ? std::string_view("0") : pack.CommentFlag}));
+    out.WriteLine(JoinFields({pack.Description}));
+    out.WriteLine(JoinFields({pack.SizeBytes}));
+    // Only used slots are stored, so the k-th file line read back belongs to slot k.
+    for (const PackFile& file : pack.Files) {
+        if (!file.FileName.empty()) {
+            out.WriteLine(JoinFields({file.FileName, file.FileSize}));
+        }
+    }
+    out.WriteLine(JoinFields({kPackEndField, kPackEndField}));
+}
+
+} // namespace
+
+std::string ListFilePath(const Model& model, int n) {
+    return ResolveCase(model.ProgramDir + "PKW" + std::to_string(n) + ".INI");
+}
+
+ListWriteOutcome WriteOfferList(Model& model, Messages& messages) {
+    if (model.List.Settings.NickName == kDefaultNickName) {
+        messages.Show("Go to [More Options] to change your nickname", "Notice", MessageIcon::Information,
+                      MessageButtons::Ok);
+        return ListWriteOutcome::Refused;
+    }
+    AtomicWriter out(ListFilePath(model, model.CurrentList));
+    WriteHeader(out, model.List.Settings);
+    for (const Pack& pack : model.List.Packs) {
+        WritePack(out, pack);
+    }
+    if (FileStatus status = out.Commit()) {
+        ReportFileError(messages, *status, "The list was not saved; its old file is unchanged.");
+        return ListWriteOutcome::Failed;
+    }
+    return ListWriteOutcome::Written;
+}
+
+FileStatus WriteNewOfferList(const std::string& path, const ListSettings& header) {
+    AtomicWriter out(path);
+    WriteHeader(out, header);
+    const Pack empty;
+    for (int p = 1; p <= kPackCount; ++p) {
+        WritePack(out, empty);
+    }
+    return out.Commit();
+}
+
+} // namespace pkw
