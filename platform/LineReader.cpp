@@ -1,6 +1,7 @@
 #include "platform/LineReader.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -10,6 +11,14 @@
 namespace pkw {
 namespace {
 constexpr std::size_t kBufferSize = 1 << 16;
+
+// Offset of the first CR or LF, or `size` when there is none. Two memchr passes beat a byte loop by far.
+std::size_t FindLineEnd(const char* data, std::size_t size) {
+    const void* lf = std::memchr(data, '\n', size);
+    std::size_t limit = lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) : size;
+    const void* cr = std::memchr(data, '\r', limit);
+    return cr != nullptr ? static_cast<std::size_t>(static_cast<const char*>(cr) - data) : limit;
+}
 } // namespace
 
 LineReader::LineReader(const std::string& path) : path_(ResolveCase(path)) {
@@ -61,10 +70,7 @@ bool LineReader::Next(std::string& line) {
         }
         started = true;
         const char* data = buffer_.data();
-        std::size_t stop = pos_;
-        while (stop < end_ && data[stop] != '\n' && data[stop] != '\r') {
-            ++stop;
-        }
+        std::size_t stop = FindLineEnd(data + pos_, end_ - pos_) + pos_;
         line.append(data + pos_, stop - pos_);
         if (stop == end_) {
             pos_ = end_;
