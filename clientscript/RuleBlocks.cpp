@@ -1,0 +1,216 @@
+#include "clientscript/RuleBlocks.h"
+
+#include "clientscript/ClientText.h"
+#include "platform/Files.h"
+#include "templates/Templates.h"
+
+#include <optional>
+
+namespace pkw {
+namespace {
+
+using client_text::NumberText;
+
+constexpr std::string_view kVersionRule = "=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune";
+constexpr std::string_view kNoFilesText = "**Packwise By Kestrune** No Files Offered.";
+
+std::string Key(std::string_view kind, int number) {
+    std::string key(kind);
+    client_text::AppendNumber(key, number);
+    return key;
+}
+
+// What an event reply starts with: the private window is closed first unless the client's option says otherwise.
+// No value for an option character other than "0" or "1": such a reply is not written.
+std::optional<std::string_view> EventReplyStart(const ListSettings& settings) {
+    if (settings.ClientOptionFlag == "0") {
+        return "/closemsg $1 | ";
+    }
+    if (settings.ClientOptionFlag == "1") {
+        return "";
+    }
+    return std::nullopt;
+}
+
+int UsedSlots(const Pack& pack) {
+    int used = 0;
+    for (const PackFile& file : pack.Files) {
+        used += file.FileName.empty() ? 0 : 1;
+    }
+    return used;
+}
+
+// The pack's files as the client reads them, each followed by one blank.
+std::string SendFileList(const Pack& pack) {
+    std::string files;
+    for (const PackFile& file : pack.Files) {
+        if (file.FileName.empty()) {
+            continue;
+        }
+        std::string_view path = client_text::TrimSpaces(file.FileName);
+        if (!path.empty()) {
+            files += ClientPath(path);
+        }
+        files += ' ';
+    }
+    return files;
+}
+
+// "FILES OFFERED: " and an entry per offered pack, for the one-line XDCC LIST reply.
+std::string OneLinePackList(const OfferList& list) {
+    std::string text = "FILES OFFERED: ";
+    for (int i = 1; i <= kPackCount; ++i) {
+        const Pack& pack = list.Packs[i];
+        if (!IsOffered(pack)) {
+            continue;
+        }
+        text += "#" + NumberText(i) + " " + pack.Description + " [" + NumberText(UsedSlots(pack)) + " file(s), " +
+                SizeToKb(pack.SizeBytes) + "kb]  ";
+    }
+    return text;
+}
+
+int LastOfferedPack(const OfferList& list) {
+    for (int i = kPackCount; i >= 1; --i) {
+        if (IsOffered(list.Packs[i])) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+// The XDCC LIST reply as a chain: the top message names rule "XDCC LIST1", the k-th offered pack's line names
+// rule k + 1, the last pack's line names none. Without an offered pack only the top message is written.
+void AppendMultiLineChain(Model& model, RuleBlock& block) {
+    block.lines.push_back(Key("cm", block.next++) + "=1:XDCC LIST:/NOTICE *1:$nick " + ExpandTopMessage(model) +
+                          " :> XDCC LIST1");
+    const int last = LastOfferedPack(model.List);
+    int link = 1;
+    for (int i = 1; i <= kPackCount; ++i) {
+        if (!IsOffered(model.List.Packs[i])) {
+            continue;
+        }
+        model.ExpandPack = i;
+        std::string line =
+            Key("cm", block.next++) + "=1:XDCC LIST" + NumberText(link) + ":/NOTICE *1:$nick " + ExpandPackLine(model);
+        if (i != last) {
+            line += " :> XDCC LIST" + NumberText(link + 1);
+        }
+        block.lines.push_back(std::move(line));
+        ++link;
+    }
+}
+
+// The first thing wrong with a path for the client, in words; empty when there is none.
+std::string_view PathProblem(std::string_view path) {
+    if (path.empty()) {
+        return "is empty";
+    }
+    for (char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == ' ') {
+            return "holds a blank";
+        }
+        if (c == '"') {
+            return "holds a double quote";
+        }
+        if (c == '|') {
+            return "holds the character |";
+        }
+        if (c == '$') {
+            return "holds the character $";
+        }
+        if (c == '%') {
+            return "holds the character %";
+        }
+        if (byte < 0x20 || byte == 0x7F) {
+            return "holds a control character";
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+RuleBlock OfferCommandBlock(Model& model, int nextCommand) {
+    const OfferList& list = model.List;
+    RuleBlock block{{}, nextCommand};
+    for (int i = 1; i <= kPackCount; ++i) {
+        if (IsOffered(list.Packs[i])) {
+            block.lines.push_back(Key("cm", block.next++) + "=1:XDCC SEND #" + NumberText(i) + ":/dcc send *1:$nick " +
+                                  SendFileList(list.Packs[i]));
+        }
+    }
+    block.lines.push_back(Key("cm", block.next++) + std::string(kVersionRule));
+    if (list.Settings.XdccListFlag == "1") {
+        if (list.Settings.PackLinesMode == "2") {
+            AppendMultiLineChain(model, block);
+        } else {
+            block.lines.push_back(Key("cm", block.next++) + "=1:XDCC LIST:/NOTICE *1:$nick " + OneLinePackList(list));
+        }
+    }
+    return block;
+}
+
+RuleBlock OfferEventBlock(const Model& model, int nextEvent) {
+    const OfferList& list = model.List;
+    const std::optional<std::string_view> replyStart = EventReplyStart(list.Settings);
+    RuleBlock block{{}, nextEvent};
+    // A number is used up even when the option character allows no reply, so that the numbering stays the same.
+    for (int i = 1; i <= kPackCount; ++i) {
+        if (!IsOffered(list.Packs[i])) {
+            continue;
+        }
+        const int number = block.next++;
+        if (replyStart) {
+            block.lines.push_back(Key("ev", number) + "=1:ON TEXT:=XDCC SEND #" + NumberText(i) + ":?:" +
+                                  std::string(*replyStart) + "/dcc send *1:$nick " + SendFileList(list.Packs[i]));
+        }
+    }
+    if (list.Settings.XdccListFlag == "1") {
+        const int number = block.next++;
+        if (replyStart) {
+            block.lines.push_back(Key("ev", number) + "=1:ON TEXT:=XDCC LIST:?:" + std::string(*replyStart) +
+                                  "/NOTICE *1:$nick " + OneLinePackList(list));
+        }
+    }
+    return block;
+}
+
+RuleBlock NoOfferCommandBlock(const Model& /*model*/, int nextCommand) {
+    RuleBlock block{{}, nextCommand};
+    block.lines.push_back(Key("cm", block.next++) + std::string(kVersionRule));
+    block.lines.push_back(Key("cm", block.next++) + "=1:XDCC LIST:/notice *1:$nick " + std::string(kNoFilesText));
+    return block;
+}
+
+RuleBlock NoOfferEventBlock(const Model& model, int nextEvent) {
+    const std::optional<std::string_view> replyStart = EventReplyStart(model.List.Settings);
+    RuleBlock block{{}, nextEvent};
+    const int number = block.next++;
+    if (replyStart) {
+        block.lines.push_back(Key("ev", number) + "=1:ON TEXT:=XDCC LIST:?:" + std::string(*replyStart) +
+                              "/notice *1:$nick " + std::string(kNoFilesText));
+    }
+    return block;
+}
+
+bool PathIsSafeForClient(std::string_view nativePath) {
+    return PathProblem(nativePath).empty();
+}
+
+std::string UnsafePathMessage(std::string_view nativePath) {
+    // Control characters would garble the message box itself.
+    std::string shown(nativePath);
+    for (char& c : shown) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            c = '?';
+        }
+    }
+    return "Packwise cannot offer the file " + shown + "\rIts path " + std::string(PathProblem(nativePath)) +
+           ": the client would split the path there or run part of it as a command. Rename the file or its "
+           "folder and pick it again.";
+}
+
+} // namespace pkw
