@@ -1,0 +1,46 @@
+#include "clientsetup/ProgramAliases.h"
+
+#include "clientsetup/IniLines.h"
+
+namespace pkw {
+namespace {
+constexpr std::array<std::string_view, 5> kMarkers = {"/PKWON", "/PKWOFF", "/PKW", "/PKFILES", "/RPK"};
+} // namespace
+
+bool HoldsProgramMarker(std::string_view line) {
+    for (std::size_t at = line.find('/'); at != std::string_view::npos; at = line.find('/', at + 1)) {
+        const char next = at + 1 < line.size() ? ini_lines::Upper(line[at + 1]) : '\0';
+        if (next != 'P' && next != 'R') {
+            continue;
+        }
+        for (std::string_view marker : kMarkers) {
+            if (ini_lines::StartsWithNoCase(line.substr(at), marker)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+ProgramAliases::ProgramAliases(std::string_view clientProgramDir, std::string_view executableName) {
+    const std::string dir(clientProgramDir);
+    commands_ = {
+        "=/pkwon /remote on | /events on | /add -ce " + dir + "remote.add",
+        "=/pkw /remote on | /events on | /play " + dir + "offer.dis | /add -ce " + dir + "remote.add",
+        "=/pkwoff /remote on | /events on | /add -ce " + dir + "remote.old",
+        "=/pkfiles /remote on | /events on | /play " + dir + "numofile.dis | /add -ce " + dir + "remote.add",
+        "=/rpk /run " + dir + std::string(executableName),
+    };
+}
+
+void ProgramAliases::Write(LineSink& out, std::int64_t firstNumber) {
+    std::int64_t number = firstNumber;
+    for (const std::string& command : commands_) {
+        line_.assign("alias");
+        line_ += std::to_string(number++);
+        line_ += command;
+        out.WriteLine(line_);
+    }
+}
+
+} // namespace pkw

@@ -1,0 +1,134 @@
+#include "tests/clientsetup/RewriteSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace pkw::test {
+namespace {
+
+std::string Repeat(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) {
+        text += piece;
+    }
+    return text;
+}
+
+struct RewriteCase {
+    const char* name;
+    std::vector<std::string> before;
+    std::vector<std::string> after;
+    std::string flag = "0";
+};
+
+void PrintTo(const RewriteCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const std::vector<std::string> kNoUserAlias = {"", "[Aliases]"};
+
+class RewriteTable : public testing::TestWithParam<RewriteCase> {};
+
+TEST_P(RewriteTable, RewritesLineByLine) {
+    const RewriteCase& row = GetParam();
+    SCOPED_TRACE(row.name);
+    Rewritten result = Rewrite(row.before);
+    EXPECT_EQ(result.lines, row.after);
+    EXPECT_EQ(result.flag, row.flag);
+}
+
+const RewriteCase kAliasCases[] = {
+    {"no alias lines: an empty line, the header and alias0 to alias4 end the file",
+     {"[mirc]", "nick=me"},
+     Lines({{"[mirc]", "nick=me"}, kNoUserAlias, ProgramAliasLines(0)})},
+    {"empty file: the new alias section alone", {}, Lines({kNoUserAlias, ProgramAliasLines(0)})},
+    {"only earlier program aliases: the old header stays empty, a new one ends the file",
+     Lines({{"[aliases]"}, ProgramAliasLines(0), {"", "[other]", "k=v"}}),
+     Lines({{"[aliases]", "", "[other]", "k=v"}, kNoUserAlias, ProgramAliasLines(0)})},
+    {"alias9 as the first alias line becomes alias0 with the same text",
+     {"[aliases]", "alias9=/j #chan,x=y", "", "[x]"},
+     Lines({{"[aliases]", "alias0=/j #chan,x=y"}, ProgramAliasLines(1), {"", "[x]"}})},
+    {"keys in any case and form are renumbered in file order",
+     {"ALIAS3=/a", "Alias=/b", "aliasfoo=/c", ""},
+     Lines({{"alias0=/a", "alias1=/b", "alias2=/c"}, ProgramAliasLines(3), {""}})},
+    {"a user alias calling /Pkw is dropped like the program's own",
+     {"[aliases]", "alias0=/hi /msg x | /Pkw", "alias1=/j #c", ""},
+     Lines({{"[aliases]", "alias0=/j #c"}, ProgramAliasLines(1), {""}})},
+    {"every marker in any case drops the line",
+     {"alias0=/PKWON", "alias1=/x /pkwoff", "alias2=/pkFiles", "alias3=/x /Rpk", "alias4=/keep", ""},
+     Lines({{"alias0=/keep"}, ProgramAliasLines(1), {""}})},
+    {"aliases running into the next header: the five wait for the next blank line",
+     {"[aliases]", "alias0=/a", "[other]", "k=v", "", "[third]"},
+     Lines({{"[aliases]", "alias0=/a", "[other]", "k=v"}, ProgramAliasLines(1), {"", "[third]"}})},
+    {"aliases at the end of the file: the five follow them and no blank line is added",
+     {"[aliases]", "alias0=/a"},
+     Lines({{"[aliases]", "alias0=/a"}, ProgramAliasLines(1)})},
+    {"a line of spaces ends a run of aliases, a tab line does not",
+     {"alias0=/a", "\t", "x", "   ", "y"},
+     Lines({{"alias0=/a", "\t", "x"}, ProgramAliasLines(1), {"   ", "y"}})},
+    {"a second run of user aliases gets its own five, with keys after the first five",
+     {"alias0=/a", "", "alias1=/b", ""},
+     Lines({{"alias0=/a"}, ProgramAliasLines(1), {"", "alias6=/b"}, ProgramAliasLines(7), {""}})},
+    {"a line reading ^DONE^ is carried over, it ends nothing",
+     {"[aliases]", "alias0=/a", "^DONE^", "", "[x]", "^DONE^"},
+     Lines({{"[aliases]", "alias0=/a", "^DONE^"}, ProgramAliasLines(1), {"", "[x]", "^DONE^"}})},
+    {"an alias line without '=' is kept as it stands and counts as no alias",
+     {"alias junk", "alias0=/a", ""},
+     Lines({{"alias junk", "alias0=/a"}, ProgramAliasLines(1), {""}})},
+    {"an alias line without '=' is kept even when it holds a marker",
+     {"[aliases]", "alias /pkw notes"},
+     Lines({{"[aliases]", "alias /pkw notes"}, kNoUserAlias, ProgramAliasLines(0)})},
+    {"every other line is carried over byte for byte",
+     {"[mirc]", " alias0=/not at the start", "x=\x01\xff\xe9", "", "   "},
+     Lines({{"[mirc]", " alias0=/not at the start", "x=\x01\xff\xe9", "", "   "}, kNoUserAlias, ProgramAliasLines(0)})},
+};
+INSTANTIATE_TEST_SUITE_P(Aliases, RewriteTable, testing::ValuesIn(kAliasCases));
+
+const std::string kOptions2Head = "OPTIONS2=" + Repeat("0,", 17);
+
+const RewriteCase kOptionCases[] = {
+    {"OPTIONS= with fewer than 22 commas leaves the flag at 0 and the line as it is",
+     {"alias0=/a", "OPTIONS=" + Repeat("1,", 21) + "1"},
+     Lines({{"alias0=/a", "OPTIONS=" + Repeat("1,", 21) + "1"}, ProgramAliasLines(1)}),
+     "0"},
+    {"OPTIONS= with a 1 before the 22nd comma sets the flag and is written unchanged",
+     {"alias0=/a", "options=" + Repeat("0,", 21) + "1,0,0"},
+     Lines({{"alias0=/a", "options=" + Repeat("0,", 21) + "1,0,0"}, ProgramAliasLines(1)}),
+     "1"},
+    {"OPTIONS2 with fewer than 18 commas is written unchanged",
+     {"alias0=/a", "OPTIONS2=" + Repeat("0,", 16) + "0"},
+     Lines({{"alias0=/a", "OPTIONS2=" + Repeat("0,", 16) + "0"}, ProgramAliasLines(1)})},
+    {"OPTIONS2 gets a 1 just before its 18th comma",
+     {"alias0=/a", kOptions2Head + "0,0"},
+     Lines({{"alias0=/a", kOptions2Head + "1,0"}, ProgramAliasLines(1)})},
+    {"an empty 18th OPTIONS2 field gets the 1 put into it, every later field stays in its place",
+     {"alias0=/a", "options2=" + Repeat("0,", 16) + "0,,7,8"},
+     Lines({{"alias0=/a", "options2=" + Repeat("0,", 16) + "0,1,7,8"}, ProgramAliasLines(1)})},
+};
+INSTANTIATE_TEST_SUITE_P(Options, RewriteTable, testing::ValuesIn(kOptionCases));
+
+TEST(RewriteTwice, WithUserAliasesGivesOneCopyOfTheFiveWithTheSameNumbers) {
+    const std::vector<std::string> before = {"[aliases]", "alias0=/a", "alias1=/b", "", "[other]", "k=v"};
+    const std::vector<std::string> expected =
+        Lines({{"[aliases]", "alias0=/a", "alias1=/b"}, ProgramAliasLines(2), {"", "[other]", "k=v"}});
+
+    Rewritten once = Rewrite(before);
+    Rewritten twice = Rewrite(once.lines);
+
+    EXPECT_EQ(once.lines, expected);
+    EXPECT_EQ(twice.lines, expected);
+}
+
+TEST(RewriteTwice, AtTheEndOfTheFileAddsNoBlankLines) {
+    Rewritten once = Rewrite({"[aliases]", "alias0=/a"});
+    Rewritten twice = Rewrite(once.lines);
+    EXPECT_EQ(twice.lines, once.lines);
+}
+
+TEST(RewriteTwice, WithoutUserAliasesAddsAnotherHeaderAndLeavesTheFirstEmpty) {
+    Rewritten once = Rewrite({"[mirc]"});
+    Rewritten twice = Rewrite(once.lines);
+    EXPECT_EQ(twice.lines, Lines({{"[mirc]", "", "[Aliases]"}, kNoUserAlias, ProgramAliasLines(0)}));
+}
+
+} // namespace
+} // namespace pkw::test
