@@ -13,8 +13,8 @@ namespace pkw::qt {
 // Shows the core's messages as modal QMessageBoxes over `parent`, with the given title, icon and buttons; a CR in
 // the text breaks the line.
 //
-// Tests script the answers: while a script is queued, Show records the message and pops the next answer instead
-// of opening a window (see ScriptedMessages). When the queue is empty in scripted mode, Ok/Yes is answered.
+// Tests script the answers: while a message hook is set (below), Show hands the message to it and returns its
+// answer instead of opening a window (tests/ui/support/ModalScript records and answers from a queue).
 class QtMessages : public Messages {
 public:
     explicit QtMessages(QWidget* parent = nullptr) : parent_(parent) {}

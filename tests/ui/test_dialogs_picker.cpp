@@ -1,0 +1,367 @@
+#include "platform/Files.h"
+#include "platform/qt/Text.h"
+#include "platform/qt/Twips.h"
+#include "tests/support/TestSupport.h"
+#include "tests/ui/support/ModalScript.h"
+#include "ui/dialogs/FilePickerDialog.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace pkw {
+namespace {
+
+using test::Child;
+using test::ClickChild;
+using test::ModalScript;
+using test::ShownMessage;
+
+QStringList Items(QListWidget& list) {
+    QStringList texts;
+    for (int row = 0; row < list.count(); ++row) {
+        texts << list.item(row)->text();
+    }
+    return texts;
+}
+
+QPoint CentreOf(QListWidget& list, const QString& text) {
+    const QList<QListWidgetItem*> found = list.findItems(text, Qt::MatchExactly);
+    EXPECT_EQ(found.size(), 1) << "no item " << text.toStdString() << " in " << list.objectName().toStdString();
+    return found.isEmpty() ? QPoint() : list.visualItemRect(found.first()).center();
+}
+
+void ClickItem(QDialog& dialog, const char* listName, const QString& text) {
+    auto& list = Child<QListWidget>(dialog, listName);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, CentreOf(list, text));
+}
+
+// A person's double click: press, release, then the second press that the view takes as the double click.
+void DoubleClickItem(QDialog& dialog, const char* listName, const QString& text) {
+    auto& list = Child<QListWidget>(dialog, listName);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, CentreOf(list, text));
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, CentreOf(list, text));
+}
+
+std::string PathBox(QDialog& dialog) {
+    return qt::ToBytes(Child<QLineEdit>(dialog, "Text1").text());
+}
+
+const ShownMessage kSelectAFile{"Select A File", "Notice", MessageIcon::Information, MessageButtons::Ok};
+const ShownMessage kFileNotFound{"File Not Found", "Error", MessageIcon::Information, MessageButtons::Ok};
+
+class Picker : public testing::Test {
+protected:
+    Picker() {
+        test::WriteFile(folder.file("alpha.txt"), "a");
+        test::WriteFile(folder.file("Beta.bin"), "bb");
+        test::WriteFile(folder.file(".hidden"), "");
+        std::filesystem::create_directory(folder.path() / "sub");
+        std::filesystem::create_directory(folder.path() / ".wine");
+        test::WriteFile(folder.file("sub/inner.txt"), "inner");
+        model.PickerLastDir = folder.dir();
+        model.PickedPath = "untouched";
+    }
+
+    // The caller's side of the picker protocol.
+    void Pick() {
+        model.PickCancelled = false;
+        picker.Pick(model);
+    }
+
+    test::TempDir folder;
+    Model model;
+    FilePickerDialogPicker picker;
+    ModalScript script;
+};
+
+TEST_F(Picker, FirstOpeningShowsTheProgramDirectory) {
+    model.PickerLastDir.clear();
+    script.OnNextDialog([](QDialog& dialog) {
+        EXPECT_EQ(dialog.objectName(), "Form2");
+        EXPECT_EQ(dialog.windowTitle(), "Pick File");
+        EXPECT_EQ(PathBox(dialog), ProgramDirectory());
+        EXPECT_TRUE(Items(Child<QListWidget>(dialog, "File1")).contains("test_ui"));
+        ClickChild(dialog, "Command3D1");
+    });
+    Pick();
+    EXPECT_TRUE(model.PickCancelled);
+    EXPECT_EQ(model.PickerLastDir, "");
+}
+
+TEST_F(Picker, ListsShowSubdirectoriesAndEveryFileHiddenOnesIncluded) {
+    script.OnNextDialog([this](QDialog& dialog) {
+        EXPECT_EQ(PathBox(dialog), folder.dir());
+        EXPECT_EQ(Items(Child<QListWidget>(dialog, "Dir1")), QStringList({"..", ".wine", "sub"}));
+        EXPECT_EQ(Items(Child<QListWidget>(dialog, "File1")), QStringList({".hidden", "alpha.txt", "Beta.bin"}));
+        ClickChild(dialog, "Command3D1");
+    });
+    Pick();
+}
+
+TEST_F(Picker, OkAtOnceAsksForAFileAndStaysOpen) {
+    script.OnNextDialog([this](QDialog& dialog) {
+        ClickChild(dialog, "FileOK");
+        EXPECT_EQ(script.Messages(), std::vector<ShownMessage>{kSelectAFile});
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(PathBox(dialog), folder.dir());
+        ClickChild(dialog, "Command3D1");
+    });
+    Pick();
+    EXPECT_TRUE(model.PickCancelled);
+    EXPECT_EQ(model.PickedPath, "untouched");
+}
+
+TEST_F(Picker, TypedPathOfAnExistingFileIsTakenWhateverTheListsShow) {
+    test::TempDir elsewhere;
+    const std::string typed = elsewhere.file("mirc.ini");
+    test::WriteFile(typed, "[text]\r\n");
+    script.OnNextDialog([&](QDialog& dialog) {
+        test::TypeInto(dialog, "Text1", qt::FromBytes(typed));
+        ClickChild(dialog, "FileOK");
+    });
+    Pick();
+    EXPECT_FALSE(model.PickCancelled);
+    EXPECT_EQ(model.PickedPath, typed);
+    EXPECT_EQ(model.PickerLastDir, folder.dir()); // the lists' directory, not the typed file's
+    EXPECT_TRUE(script.Messages().empty());
+    EXPECT_EQ(script.DialogsLeftOpen(), 0);
+}
+
+TEST_F(Picker, MissingFileIsRefusedAndTheWindowStaysOpen) {
+    script.OnNextDialog([this](QDialog& dialog) {
+        test::TypeInto(dialog, "Text1", qt::FromBytes(folder.file("nothing.txt")));
+        ClickChild(dialog, "FileOK");
+        EXPECT_EQ(script.Messages(), std::vector<ShownMessage>{kFileNotFound});
+        EXPECT_TRUE(dialog.isVisible());
+        ClickChild(dialog, "Command3D1");
+    });
+    Pick();
+    EXPECT_TRUE(model.PickCancelled);
+    EXPECT_EQ(model.PickedPath, "untouched");
+}
+
+TEST_F(Picker, DirectoryIsNotAFile) {
+    script.OnNextDialog([this](QDialog& dialog) {
+        test::TypeInto(dialog, "Text1", qt::FromBytes(folder.dir() + "sub"));
+        ClickChild(dialog, "FileOK");
+        EXPECT_EQ(script.Messages(), std::vector<ShownMessage>{kFileNotFound});
+        ClickChild(dialog, "Command3D1");
+    });
+    Pick();
+    EXPECT_TRUE(model.PickCancelled);
+}
+
+struct CloseRow {
+    const char* name;
+    std::function<void(QDialog&)> close;
+};
+void PrintTo(const CloseRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class PickerClosing : public Picker, public testing::WithParamInterface<CloseRow> {};
+
+TEST_P(PickerClosing, CountsAsCancelAndChangesNothingElse) {
+    model.PickerLastDir = folder.dir() + "sub/";
+    script.OnNextDialog([](QDialog& dialog) {
+        ClickItem(dialog, "File1", "inner.txt"); // a chosen file is not enough
+        GetParam().close(dialog);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    Pick();
+    EXPECT_TRUE(model.PickCancelled);
+    EXPECT_EQ(model.PickedPath, "untouched");
+    EXPECT_EQ(model.PickerLastDir, folder.dir() + "sub/");
+    EXPECT_EQ(script.DialogsLeftOpen(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, PickerClosing,
+    testing::Values(CloseRow{"cancel_button", [](QDialog& dialog) { ClickChild(dialog, "Command3D1"); }},
+                    CloseRow{"window_close", [](QDialog& dialog) { dialog.close(); }},
+                    CloseRow{"escape_key", [](QDialog& dialog) { test::PressKey(dialog, Qt::Key_Escape); }}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(Picker, NextOpeningStartsWhereTheLastOkSucceeded) {
+    script.OnNextDialog([this](QDialog& dialog) {
+        DoubleClickItem(dialog, "Dir1", "sub");
+        EXPECT_EQ(PathBox(dialog), folder.dir() + "sub/");
+        ClickItem(dialog, "File1", "inner.txt");
+        EXPECT_EQ(PathBox(dialog), folder.dir() + "sub/inner.txt");
+        ClickChild(dialog, "FileOK");
+    });
+    Pick();
+    ASSERT_FALSE(model.PickCancelled);
+    EXPECT_EQ(model.PickedPath, folder.dir() + "sub/inner.txt");
+    EXPECT_EQ(model.PickerLastDir, folder.dir() + "sub/");
+
+    // Cancelling in between does not move it.
+    script.OnNextDialog([this](QDialog& dialog) {
+        DoubleClickItem(dialog, "Dir1", "..");
+        EXPECT_EQ(PathBox(dialog), folder.dir());
+        ClickChild(dialog, "Command3D1");
+    });
+    Pick();
+    EXPECT_EQ(model.PickerLastDir, folder.dir() + "sub/");
+
+    script.OnNextDialog([this](QDialog& dialog) {
+        EXPECT_EQ(PathBox(dialog), folder.dir() + "sub/");
+        EXPECT_EQ(Items(Child<QListWidget>(dialog, "File1")), QStringList({"inner.txt"}));
+        ClickChild(dialog, "Command3D1");
+    });
+    Pick();
+}
+
+TEST_F(Picker, DirectoryChangeReplacesAClickedFile) {
+    script.OnNextDialog([this](QDialog& dialog) {
+        ClickItem(dialog, "File1", "alpha.txt");
+        EXPECT_EQ(PathBox(dialog), folder.dir() + "alpha.txt");
+        DoubleClickItem(dialog, "Dir1", "sub");
+        EXPECT_EQ(PathBox(dialog), folder.dir() + "sub/");
+        ClickChild(dialog, "Command3D1");
+    });
+    Pick();
+}
+
+TEST_F(Picker, EnterInTheDirectoryListMovesIntoItWithoutPressingOk) {
+    script.OnNextDialog([this](QDialog& dialog) {
+        auto& dirs = Child<QListWidget>(dialog, "Dir1");
+        test::GiveFocus(dirs);
+        dirs.setCurrentItem(dirs.findItems("sub", Qt::MatchExactly).value(0));
+        test::PressKey(dialog, Qt::Key_Return);
+        EXPECT_EQ(PathBox(dialog), folder.dir() + "sub/");
+        EXPECT_TRUE(script.Messages().empty());
+        EXPECT_TRUE(dialog.isVisible());
+        test::PressKey(dialog, Qt::Key_Escape);
+    });
+    Pick();
+    EXPECT_TRUE(model.PickCancelled);
+}
+
+TEST_F(Picker, EnterInThePathBoxIsOk) {
+    script.OnNextDialog([this](QDialog& dialog) {
+        test::TypeInto(dialog, "Text1", qt::FromBytes(folder.file("Beta.bin")));
+        test::PressKey(dialog, Qt::Key_Return);
+    });
+    Pick();
+    EXPECT_FALSE(model.PickCancelled);
+    EXPECT_EQ(model.PickedPath, folder.file("Beta.bin"));
+}
+
+TEST_F(Picker, ArrowKeysInTheFileListChooseAFileButTabbingInDoesNot) {
+    script.OnNextDialog([this](QDialog& dialog) {
+        test::TypeInto(dialog, "Text1", "typed by hand");
+        test::PressKey(dialog, Qt::Key_Tab);
+        EXPECT_EQ(dialog.focusWidget()->objectName(), "File1");
+        EXPECT_EQ(PathBox(dialog), "typed by hand");
+        test::PressKey(dialog, Qt::Key_Down);
+        const std::string chosen = qt::ToBytes(Child<QListWidget>(dialog, "File1").currentItem()->text());
+        EXPECT_EQ(PathBox(dialog), folder.dir() + chosen);
+        ClickChild(dialog, "Command3D1");
+    });
+    Pick();
+}
+
+TEST_F(Picker, TabGoesDriveDirectoriesPathFilesOkCancel) {
+    script.OnNextDialog([](QDialog& dialog) {
+        QStringList visited{dialog.focusWidget()->objectName()};
+        for (int i = 0; i < 6; ++i) {
+            test::PressKey(dialog, Qt::Key_Tab);
+            visited << dialog.focusWidget()->objectName();
+        }
+        EXPECT_EQ(visited, QStringList({"Drive1", "Dir1", "Text1", "File1", "FileOK", "Command3D1", "Drive1"}));
+        ClickChild(dialog, "Command3D1");
+    });
+    Pick();
+}
+
+TEST_F(Picker, RootDirectoryHasOneSeparator) {
+    script.OnNextDialog([](QDialog& dialog) {
+        auto& dirs = Child<QListWidget>(dialog, "Dir1");
+        for (int up = 0; up < 64 && !dirs.findItems("..", Qt::MatchExactly).isEmpty(); ++up) {
+            DoubleClickItem(dialog, "Dir1", "..");
+        }
+        EXPECT_EQ(PathBox(dialog), "/");
+        auto& files = Child<QListWidget>(dialog, "File1");
+        if (files.count() > 0) {
+            ClickItem(dialog, "File1", files.item(0)->text());
+            EXPECT_EQ(PathBox(dialog), "/" + qt::ToBytes(files.item(0)->text()));
+        }
+        ClickChild(dialog, "Command3D1");
+    });
+    Pick();
+}
+
+TEST_F(Picker, VanishedStartDirectoryOpensAtItsNearestParent) {
+    model.PickerLastDir = folder.dir() + "gone/deeper/";
+    script.OnNextDialog([this](QDialog& dialog) {
+        EXPECT_EQ(PathBox(dialog), folder.dir());
+        EXPECT_EQ(Items(Child<QListWidget>(dialog, "File1")).size(), 3);
+        ClickChild(dialog, "Command3D1");
+    });
+    Pick();
+}
+
+TEST_F(Picker, DriveSelectorShowsTheVolumeHoldingTheDirectory) {
+    script.OnNextDialog([this](QDialog& dialog) {
+        auto& drives = Child<QComboBox>(dialog, "Drive1");
+        ASSERT_GE(drives.count(), 1);
+        EXPECT_EQ(drives.itemText(0), "/");
+        const QString shown = drives.itemData(drives.currentIndex()).toString();
+        EXPECT_TRUE(qt::FromBytes(folder.dir()).startsWith(shown));
+        for (int i = 0; i < drives.count(); ++i) {
+            const QString root = drives.itemData(i).toString();
+            if (qt::FromBytes(folder.dir()).startsWith(root)) {
+                EXPECT_LE(root.size(), shown.size()) << "a closer volume holds the directory: " << root.toStdString();
+            }
+        }
+        ClickChild(dialog, "Command3D1");
+    });
+    Pick();
+}
+
+TEST_F(Picker, ChoosingAnotherVolumeAndBackReturnsToItsDirectory) {
+    script.OnNextDialog([this](QDialog& dialog) {
+        auto& drives = Child<QComboBox>(dialog, "Drive1");
+        const int home = drives.currentIndex();
+        const int other = home + 1 < drives.count() ? home + 1 : home - 1;
+        if (other < 0) {
+            ClickChild(dialog, "Command3D1");
+            return; // a machine with one volume only
+        }
+        test::GiveFocus(drives);
+        test::PressKey(dialog, other > home ? Qt::Key_Down : Qt::Key_Up);
+        EXPECT_EQ(drives.currentIndex(), other);
+        EXPECT_EQ(Child<QLineEdit>(dialog, "Text1").text(), drives.itemData(other).toString());
+        test::PressKey(dialog, other > home ? Qt::Key_Up : Qt::Key_Down);
+        EXPECT_EQ(PathBox(dialog), folder.dir());
+        ClickChild(dialog, "Command3D1");
+    });
+    Pick();
+}
+
+TEST_F(Picker, ControlsHaveTheirPlacesAndNames) {
+    script.OnNextDialog([](QDialog& dialog) {
+        EXPECT_EQ(dialog.size(), qt::TwipsRect(1065, 1485, 5775, 3900).size());
+        EXPECT_EQ(Child<QWidget>(dialog, "Text1").geometry(), qt::TwipsRect(120, 120, 4455, 285));
+        EXPECT_EQ(Child<QWidget>(dialog, "Drive1").geometry(), qt::TwipsRect(120, 480, 4455, 315));
+        EXPECT_EQ(Child<QWidget>(dialog, "Dir1").geometry(), qt::TwipsRect(120, 840, 2775, 2955));
+        EXPECT_EQ(Child<QWidget>(dialog, "File1").geometry(), qt::TwipsRect(3000, 840, 2655, 2955));
+        EXPECT_EQ(Child<QWidget>(dialog, "FileOK").geometry(), qt::TwipsRect(4680, 120, 975, 315));
+        EXPECT_EQ(Child<QWidget>(dialog, "Command3D1").geometry(), qt::TwipsRect(4680, 480, 975, 315));
+        EXPECT_EQ(Child<QWidget>(dialog, "Text1").accessibleName(), "Path of the file");
+        EXPECT_EQ(Child<QWidget>(dialog, "Drive1").accessibleName(), "Drive");
+        EXPECT_EQ(Child<QWidget>(dialog, "Dir1").accessibleName(), "Directories");
+        EXPECT_EQ(Child<QWidget>(dialog, "File1").accessibleName(), "Files");
+        ClickChild(dialog, "Command3D1");
+    });
+    Pick();
+}
+
+} // namespace
+} // namespace pkw

@@ -1,0 +1,21 @@
+#include "ui/dialogs/FilePickerDialog.h"
+
+#include "platform/Files.h"
+#include "platform/qt/ModalRunner.h"
+#include "ui/dialogs/PickFileDialog.h"
+
+namespace pkw {
+
+void FilePickerDialogPicker::Pick(Model& model) {
+    // The picker opens where the last successful pick was made, at first in the program's own directory.
+    const std::string start = model.PickerLastDir.empty() ? ProgramDirectory() : model.PickerLastDir;
+    PickFileDialog dialog(start, parent_);
+    if (qt::RunModal(dialog) == QDialog::Accepted) {
+        model.PickedPath = dialog.PickedPath();
+        model.PickerLastDir = dialog.ListDirectory();
+    } else {
+        model.PickCancelled = true;
+    }
+}
+
+} // namespace pkw

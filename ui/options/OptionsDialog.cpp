@@ -1,0 +1,245 @@
+#include "ui/options/OptionsDialog.h"
+
+#include "platform/qt/Text.h"
+#include "platform/qt/Twips.h"
+#include "templates/Templates.h"
+#include "ui/dialogs/InfoWindows.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace pkw {
+
+namespace {
+
+// The box's text on its way into the model. The box is corrected when a character had to be replaced, so that it
+// shows what is stored.
+std::string CommitBox(QLineEdit& box, const std::string& stored) {
+    std::string bytes = TextForModel(qt::ToBytesKeeping(box.text(), stored));
+    const QString shown = qt::FromBytes(bytes);
+    if (box.text() != shown) {
+        box.setText(shown);
+    }
+    return bytes;
+}
+
+QLabel* Caption(QWidget* parent, const QString& name, const char* text) {
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->setObjectName(name);
+    return label;
+}
+
+} // namespace
+
+OptionsDialog::OptionsDialog(Model& model, QWidget* parent)
+    : QDialog(parent)
+    , model_(model) {
+    setObjectName(QStringLiteral("PkwOptions"));
+    setWindowTitle(QStringLiteral("Packwise Options"));
+    qt::SetUpFixedWindow(*this, 165, 435, 9315, 6240);
+    frames_[0] = {nullptr, nullptr, nullptr, &ListSettings::TopMessage, kDefaultTopMessage, false};
+    frames_[1] = {nullptr, nullptr, nullptr, &ListSettings::SummaryLine, kDefaultSummaryLine, false};
+    frames_[2] = {nullptr, nullptr, nullptr, &ListSettings::PackLine, kDefaultPackLine, true};
+    CreateControls();
+    FillOptionsWindow();
+}
+
+OptionsDialog::~OptionsDialog() {
+    // The boxes may still report a focus change while the window is torn down; nothing must be stored then.
+    nickName_->removeEventFilter(this);
+    for (TemplateFrame& frame : frames_) {
+        frame.box->removeEventFilter(this);
+    }
+}
+
+void OptionsDialog::CreateControls() {
+    QLabel* nickCaption = Caption(this, QStringLiteral("NickNameCaption"), "Nickname:");
+    qt::PlaceInTwips(*nickCaption, 120, 165, 975, 255);
+    nickName_ = new QLineEdit(this);
+    nickName_->setObjectName(QStringLiteral("NickName"));
+    nickName_->setAccessibleName(QStringLiteral("Nickname"));
+    nickCaption->setBuddy(nickName_);
+    qt::PlaceInTwips(*nickName_, 1095, 120, 2895, 285);
+    nickName_->installEventFilter(this);
+
+    xdccList_ = new QCheckBox(QStringLiteral("XDCC LIST"), this);
+    xdccList_->setObjectName(QStringLiteral("XDCCLISTCheck"));
+    xdccList_->setAccessibleDescription(QStringLiteral("Answer XDCC LIST requests"));
+    qt::PlaceInTwips(*xdccList_, 4320, 120, 1335, 285);
+
+    oneLine_ = new QRadioButton(QStringLiteral("One Line"), this);
+    oneLine_->setObjectName(QStringLiteral("XLONE"));
+    qt::PlaceInTwips(*oneLine_, 5760, 120, 1215, 285);
+    multiLine_ = new QRadioButton(QStringLiteral("Multi-Line"), this);
+    multiLine_->setObjectName(QStringLiteral("XLMULTI"));
+    qt::PlaceInTwips(*multiLine_, 7080, 120, 1335, 285);
+
+    CreateFrame(0, "Top Message", "Text1", "Label3", "Top message", 600);
+    CreateFrame(1, "Offer Summary Line", "Text2", "Label4", "Offer summary line", 2280);
+    CreateFrame(2, "XDCC Pack Lines", "Text3", "Label5", "Pack line", 3960);
+
+    auto* help = new QPushButton(QStringLiteral("Help"), this);
+    help->setObjectName(QStringLiteral("Help"));
+    help->setAccessibleDescription(QStringLiteral("The variables of the templates"));
+    qt::PlaceInTwips(*help, 6480, 5700, 1215, 375);
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("SetupOK"));
+    qt::PlaceInTwips(*ok, 7860, 5700, 1215, 375);
+
+    QWidget* order[] = {nickName_,      xdccList_,        oneLine_,       multiLine_,
+                        frames_[0].box, frames_[0].reset, frames_[1].box, frames_[1].reset,
+                        frames_[2].box, frames_[2].reset, help,           ok};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    }
+    nickName_->setFocus();
+
+    connect(xdccList_, &QCheckBox::clicked, this, &OptionsDialog::OnXdccListClicked);
+    connect(help, &QPushButton::clicked, this, [this] { ShowVariablesWindow(this); });
+    connect(ok, &QPushButton::clicked, this, &OptionsDialog::OnOk);
+}
+
+void OptionsDialog::CreateFrame(int index, const char* caption, const char* boxName, const char* sampleName,
+                                const char* purpose, int top) {
+    TemplateFrame& frame = frames_[static_cast<std::size_t>(index)];
+    const QString what = QString::fromLatin1(purpose);
+
+    auto* group = new QGroupBox(QString::fromLatin1(caption), this);
+    group->setObjectName(QStringLiteral("Frame%1").arg(index + 1));
+    qt::PlaceInTwips(*group, 120, top, 9075, 1575);
+
+    QLabel* source = Caption(group, QStringLiteral("SourceCaption%1").arg(index + 1), "Source:");
+    qt::PlaceInTwips(*source, 120, 330, 1695, 255);
+    frame.box = new QLineEdit(group);
+    frame.box->setObjectName(QString::fromLatin1(boxName));
+    frame.box->setAccessibleName(what + QStringLiteral(" template"));
+    source->setBuddy(frame.box);
+    qt::PlaceInTwips(*frame.box, 1815, 300, 7140, 285);
+    frame.box->installEventFilter(this);
+
+    QLabel* destination = Caption(group, QStringLiteral("SampleCaption%1").arg(index + 1), "Sample Destination:");
+    qt::PlaceInTwips(*destination, 120, 720, 1695, 255);
+    frame.sample = new QLabel(group);
+    frame.sample->setObjectName(QString::fromLatin1(sampleName));
+    frame.sample->setAccessibleDescription(what + QStringLiteral(" sample"));
+    frame.sample->setTextFormat(Qt::PlainText);
+    frame.sample->setWordWrap(true);
+    frame.sample->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    frame.sample->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    qt::PlaceInTwips(*frame.sample, 1815, 720, 7140, 735);
+
+    frame.reset = new QPushButton(QStringLiteral("Reset"), group);
+    frame.reset->setObjectName(QStringLiteral("Reset%1").arg(index + 1));
+    frame.reset->setAccessibleName(QStringLiteral("Reset ") + what);
+    qt::PlaceInTwips(*frame.reset, 120, 1110, 1215, 345);
+    connect(frame.reset, &QPushButton::clicked, this, [this, &frame] { OnReset(frame); });
+}
+
+void OptionsDialog::FillOptionsWindow() {
+    optionsLoading_ = true;
+    ListSettings& settings = model_.List.Settings;
+    const bool answersList = settings.XdccListFlag == "1";
+    xdccList_->setChecked(answersList);
+    oneLine_->setEnabled(answersList);
+    multiLine_->setEnabled(answersList);
+    if (!answersList) {
+        settings.PackLinesMode = "1";
+    }
+    (settings.PackLinesMode == "1" ? oneLine_ : multiLine_)->setChecked(true);
+
+    for (TemplateFrame& frame : frames_) {
+        frame.box->setText(qt::FromBytes(settings.*frame.field));
+        frame.box->setCursorPosition(0); // a long template shows its beginning
+    }
+    for (TemplateFrame& frame : frames_) {
+        StoreTemplate(frame);
+    }
+    nickName_->setText(qt::FromBytes(settings.NickName));
+    optionsLoading_ = false;
+}
+
+void OptionsDialog::StoreTemplate(TemplateFrame& frame) {
+    std::string& stored = model_.List.Settings.*frame.field;
+    stored = CommitBox(*frame.box, stored);
+    // The sample changes only here: when the box is left, on Reset and when the window opens.
+    frame.sample->setText(qt::FromBytes(ExpandSample(stored, frame.packLine)));
+}
+
+void OptionsDialog::StoreNickName() {
+    std::string& stored = model_.List.Settings.NickName;
+    stored = CommitBox(*nickName_, stored);
+}
+
+void OptionsDialog::CommitFocusedBox() {
+    QWidget* focused = focusWidget();
+    if (focused == nickName_) {
+        StoreNickName();
+    }
+    for (TemplateFrame& frame : frames_) {
+        if (focused == frame.box) {
+            StoreTemplate(frame);
+        }
+    }
+}
+
+void OptionsDialog::OnXdccListClicked(bool checked) {
+    if (optionsLoading_) {
+        return;
+    }
+    ListSettings& settings = model_.List.Settings;
+    settings.XdccListFlag = checked ? "1" : "0";
+    oneLine_->setEnabled(checked);
+    multiLine_->setEnabled(checked);
+    // Every change of the switch returns the reply to one line.
+    settings.PackLinesMode = "1";
+    oneLine_->setChecked(true);
+}
+
+void OptionsDialog::OnReset(TemplateFrame& frame) {
+    // A click moves the focus first, which stores the box being edited; keyboard-less activation does not.
+    CommitFocusedBox();
+    model_.List.Settings.*frame.field = frame.defaultText;
+    FillOptionsWindow();
+}
+
+void OptionsDialog::OnOk() {
+    CommitFocusedBox();
+    model_.List.Settings.PackLinesMode = oneLine_->isChecked() ? "1" : "2";
+    accept();
+}
+
+void OptionsDialog::done(int result) {
+    // However the window closes, what the user typed into the box being edited is kept.
+    CommitFocusedBox();
+    QDialog::done(result);
+}
+
+bool OptionsDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == nickName_) {
+            StoreNickName();
+        }
+        for (TemplateFrame& frame : frames_) {
+            if (watched == frame.box) {
+                StoreTemplate(frame);
+            }
+        }
+    } else if (watched == nickName_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (!optionsLoading_) {
+                StoreNickName();
+                FillOptionsWindow();
+            }
+            return true; // Enter stays in the box: it must not press a button of the window
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace pkw

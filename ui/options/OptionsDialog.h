@@ -1,0 +1,63 @@
+#pragma once
+
+#include "model/Model.h"
+
+#include <QDialog>
+#include <array>
+#include <string>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace pkw {
+
+// "Packwise Options" (PkwOptions): the nickname, the XDCC LIST switch and reply form, and the three message
+// templates with their samples. Every value goes straight into the list settings of the model as it is committed:
+// a text box when it loses the focus (or when the window closes while it has it), the check box when clicked, the
+// reply form only by OK.
+class OptionsDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    OptionsDialog(Model& model, QWidget* parent = nullptr);
+    ~OptionsDialog() override;
+
+    void done(int result) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct TemplateFrame {
+        QLineEdit* box = nullptr;
+        QLabel* sample = nullptr;
+        QPushButton* reset = nullptr;
+        std::string ListSettings::*field = nullptr;
+        const char* defaultText = nullptr;
+        bool packLine = false;
+    };
+
+    void CreateControls();
+    void CreateFrame(int index, const char* caption, const char* boxName, const char* sampleName, const char* purpose,
+                     int top);
+    void FillOptionsWindow();
+    void StoreTemplate(TemplateFrame& frame);
+    void StoreNickName();
+    void CommitFocusedBox();
+    void OnXdccListClicked(bool checked);
+    void OnReset(TemplateFrame& frame);
+    void OnOk();
+
+    Model& model_;
+    bool optionsLoading_ = false;
+    QLineEdit* nickName_ = nullptr;
+    QCheckBox* xdccList_ = nullptr;
+    QRadioButton* oneLine_ = nullptr;
+    QRadioButton* multiLine_ = nullptr;
+    std::array<TemplateFrame, 3> frames_;
+};
+
+} // namespace pkw
