@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Editing a description and saving, end to end, with real mouse clicks and keys: a click into pack 3's box makes
+# pack 3 current, the typed text is stored when the click on Save moves the focus, before Save runs, and the list
+# file and the client's script files are written.
+# Usage: test_edit_and_save.sh PATH_OF_PKWWIN
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/x_session.sh"
+[ $# -eq 1 ] && [ -x "$1" ] || fail "usage: $0 PATH_OF_PKWWIN"
+pkwwin=$(realpath "$1")
+
+work=$(mktemp -d)
+app_pid=
+cleanup() {
+    set +e
+    if [ -n "$app_pid" ]; then
+        kill "$app_pid" 2>/dev/null
+        wait "$app_pid" 2>/dev/null
+    fi
+    stop_x_session
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+program="$work/program"
+windows="$work/wine/drive_c/windows"
+mkdir -p "$program" "$windows" "$work/home" "$work/runtime"
+chmod 700 "$work/runtime"
+cp "$pkwwin" "$program/pkwwin"
+cp "$here/../fixtures/e2e/mirc.ini" "$windows/mirc.ini"
+# A list 1 that can be saved: its nickname is no longer the default.
+{
+    printf '%s\r\n' '"2.00"' '"Tester"' "\"$windows/mirc.ini\"" '"0"' '"1"' '"1"' '"top %N%"' '"%T% packs"' '"#%P% %D%"'
+    for _ in $(seq 22); do
+        printf '%s\r\n' '"0"' '""' '"0"' '"^DONE^","^DONE^"'
+    done
+} >"$program/pkw1.ini"
+
+start_x_session "$work"
+export WINEPREFIX="$work/wine" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
+"$program/pkwwin" >"$work/pkwwin.log" 2>&1 &
+app_pid=$!
+main=$(wait_for_window "Packwise for Windows")
+
+# Pack 3's description box (left column, third row), then the Save Offer List button.
+click_twips "$main" 750 840 2310 255
+xdotool type --delay 20 "Demo tracks, part 1"
+click_twips "$main" 6300 4590 3135 420
+saved=$(wait_for_window "Save")
+keys_to_window "$saved" Return
+
+# Pack 3 is lines 18 to 21 of the list file: comment flag, description, size, end line.
+description=$(sed -n 19p "$program/pkw1.ini")
+[ "$description" = $'"Demo tracks, part 1"\r' ] || fail "pack 3's description in pkw1.ini is $description"
+for name in remote.add remote.old offer.dis numofile.dis; do
+    ls "$program" | grep -qix "$name" || fail "Save wrote no $name: $(ls "$program")"
+done
+
+# Exit with the mouse this time, and close the commands window.
+click_twips "$main" 6300 5610 3135 420
+info=$(wait_for_window "Info")
+keys_to_window "$info" Return
+wait_for_exit "$app_pid"
+status=0
+wait "$app_pid" || status=$?
+app_pid=
+[ "$status" -eq 0 ] || fail "pkwwin ended with status $status: $(cat "$work/pkwwin.log")"
+echo "PASS: edit and save"

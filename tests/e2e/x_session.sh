@@ -1,0 +1,83 @@
+# Shared by the end-to-end tests and scripts/screenshot.sh: a private X server with a window manager, and the
+# processes it started, ended by their PIDs. Source it; call start_x_session WORKDIR [GEOMETRY]; stop_x_session.
+
+X_SESSION_PIDS=()
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Xvfb picks a free display and writes its number to the pipe once it accepts clients.
+start_x_session() {
+    local work=$1 geometry=${2:-1280x1024x24}
+    command -v Xvfb >/dev/null || fail "Xvfb is not installed"
+    command -v openbox >/dev/null || fail "openbox is not installed"
+    command -v xdotool >/dev/null || fail "xdotool is not installed"
+    mkfifo "$work/displayfd"
+    Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp -noreset 3>"$work/displayfd" 2>"$work/xvfb.log" &
+    X_SESSION_PIDS+=($!)
+    local number
+    read -r -t 30 number <"$work/displayfd" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    export DISPLAY=":$number"
+
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    X_SESSION_PIDS+=($!)
+    # The window manager is ready once it has announced itself on the root window.
+    local tries
+    for tries in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    fail "openbox did not start: $(cat "$work/openbox.log")"
+}
+
+# Ends the processes this session started, the last started first.
+stop_x_session() {
+    local i
+    for ((i = ${#X_SESSION_PIDS[@]} - 1; i >= 0; i--)); do
+        kill "${X_SESSION_PIDS[i]}" 2>/dev/null || true
+        wait "${X_SESSION_PIDS[i]}" 2>/dev/null || true
+    done
+    X_SESSION_PIDS=()
+}
+
+# Waits (up to 30 s) for a window whose name is exactly $1 and prints its id. A search can fail when a window
+# vanishes while it is looked at, so it is repeated rather than left waiting on its own (--sync).
+wait_for_window() {
+    local id tries
+    for tries in $(seq 300); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    fail "no window named \"$1\" appeared"
+}
+
+# Activates window $1 and types the keys that follow, as a person at the keyboard would.
+keys_to_window() {
+    local id=$1
+    shift
+    xdotool windowactivate --sync "$id" || fail "cannot activate window $id"
+    xdotool key --clearmodifiers "$@"
+}
+
+# Waits (up to 30 s) for process $1 to end; fails if it does not.
+wait_for_exit() {
+    local pid=$1 tries
+    for tries in $(seq 300); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    fail "process $pid did not end"
+}
+
+# Clicks with the mouse at the centre of a control of window $1, given in twips within the area below the window's
+# menu bar (as the program lays its controls out), at the 96 dots per inch of the X server.
+MENU_BAR_PIXELS=18
+click_twips() {
+    local id=$1 left=$2 top=$3 width=$4 height=$5
+    local x=$(((left + width / 2) * 96 / 1440)) y=$(((top + height / 2) * 96 / 1440 + MENU_BAR_PIXELS))
+    xdotool windowactivate --sync "$id" || fail "cannot activate window $id"
+    xdotool mousemove --window "$id" "$x" "$y" click 1
+}

@@ -1,0 +1,232 @@
+#include "platform/Files.h"
+#include "platform/qt/Twips.h"
+#include "tests/ui/test_main_fixture.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace pkw::test {
+namespace {
+
+class Commands : public MainWindowTest {
+protected:
+    QAction& Action(const char* name) { return *window->findChild<QAction*>(QString::fromLatin1(name)); }
+    // Changes the model behind the window's back, to see whether a command redraws.
+    void ChangeBehindTheView() { model.List.Packs[1].Description = "changed behind the view"; }
+    bool Redrawn() { return Box(0).text() == QStringLiteral("changed behind the view"); }
+};
+
+TEST_F(Commands, ReSetupCancelledLeavesListsClientIniAndWindowAsTheyWere) {
+    WriteFile(wine.ClientIni(), SampleClientIni());
+    WriteFile(program.file("pkw1.ini"), ListFileWith("Tester", {"one"}));
+    WriteFile(program.file("pkw2.ini"), ListFileWith("Tester", {"two"}));
+    model.List.Packs[1].Description = "one";
+    Open();
+    model.CurrentList = 2;
+    Click("Entries5");
+    const Model before = model;
+    const auto programFiles = Snapshot(program.path());
+    const auto clientFiles = Snapshot(wine.dir().path());
+
+    picker.answers = {ScriptedPicker::Cancel()};
+    Action("MENUManualFind").trigger();
+    EXPECT_EQ(picker.opened, 1);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Find The mIRC INI File...");
+    EXPECT_EQ(Snapshot(program.path()), programFiles);
+    EXPECT_EQ(Snapshot(wine.dir().path()), clientFiles);
+    EXPECT_EQ(model.List, before.List);
+    EXPECT_EQ(model.CurrentPack, 5);
+    EXPECT_EQ(Box(0).text().toStdString(), "one");
+}
+
+TEST_F(Commands, ReSetupDeletesEveryListAndShowsTheDefaultListOne) {
+    WriteFile(wine.ClientIni(), SampleClientIni());
+    WriteFile(program.file("pkw1.ini"), ListFileWith("Tester", {"one"}));
+    WriteFile(program.file("PKW7.INI"), ListFileWith("Tester", {"seven"}));
+    model.List.Packs[1].Description = "one";
+    model.List.Packs[1].Files[1] = {"/files/a", "10"};
+    Open();
+    model.CurrentList = 7;
+    model.SelectedFile[3] = 5;
+    Click("Entries3");
+    ASSERT_TRUE(ListItem(7).isChecked());
+
+    Action("MENUAutoFind").trigger();
+    EXPECT_EQ(picker.opened, 0);
+    EXPECT_FALSE(FileExists(program.file("PKW7.INI")));
+    EXPECT_EQ(ReadFile(program.file("pkw1.ini")), DefaultListOne(wine.ClientIni()));
+    EXPECT_EQ(model.List.Settings, DefaultSettings(wine.ClientIni(), "0"));
+    for (const Pack& pack : model.List.Packs) {
+        EXPECT_EQ(pack, Pack{});
+    }
+    EXPECT_EQ(model.CurrentList, 1);
+    EXPECT_EQ(model.CurrentPack, 1);
+    EXPECT_EQ(model.SelectedFile[3], 1);
+    EXPECT_TRUE(Entry(1).isChecked());
+    EXPECT_TRUE(ListItem(1).isChecked());
+    EXPECT_FALSE(ListItem(7).isChecked());
+    EXPECT_EQ(Box(0).text().toStdString(), "");
+}
+
+TEST_F(Commands, SaveRefusedForTheDefaultNicknameDoesNotRedraw) {
+    model.List.Settings.NickName = "Nonym";
+    Open();
+    ChangeBehindTheView();
+    Click("Save");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Go to [More Options] to change your nickname");
+    EXPECT_FALSE(Redrawn());
+    EXPECT_FALSE(FileExists(program.file("pkw1.ini")));
+}
+
+TEST_F(Commands, ACompletedSaveWritesTheListAndRedraws) {
+    WriteFile(wine.ClientIni(), SampleClientIni());
+    Open();
+    model.CurrentList = 3;
+    ChangeBehindTheView();
+    Click("Save");
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_EQ(messages.shown.back().text, "Done Saving Offer List #3...");
+    EXPECT_EQ(messages.shown.back().title, "Save");
+    EXPECT_TRUE(Redrawn());
+    EXPECT_NE(ReadFile(program.file("PKW3.INI")).find("\"changed behind the view\""), std::string::npos);
+    EXPECT_TRUE(FileExists(program.file("remote.add")));
+}
+
+TEST_F(Commands, ExitShowsTheCommandsWindowAndClosesTheMainWindow) {
+    Open();
+    picker.answers = {ScriptedPicker::Cancel()};
+    Click("PickFile");
+    ASSERT_TRUE(model.PickCancelled);
+    script.OnNextDialog([](QDialog& dialog) { dialog.accept(); });
+    Click("Exit");
+    EXPECT_EQ(script.DialogsOpened(), std::vector<std::string>{"Form5"});
+    EXPECT_FALSE(model.PickCancelled);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(Commands, ClosingTheWindowRightAfterACancelledPickShowsNoCommandsWindow) {
+    Open();
+    picker.answers = {ScriptedPicker::Cancel()};
+    Click("PickFile");
+    window->close();
+    EXPECT_TRUE(script.DialogsOpened().empty());
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(Commands, ClosingTheWindowOtherwiseShowsTheCommandsWindow) {
+    Open();
+    script.OnNextDialog([](QDialog& dialog) { dialog.accept(); });
+    window->close();
+    EXPECT_EQ(script.DialogsOpened(), std::vector<std::string>{"Form5"});
+}
+
+TEST_F(Commands, AboutOpensTheAboutWindowAndChangesNothing) {
+    model.List.Packs[1].Description = "one";
+    Open();
+    const OfferList before = model.List;
+    script.OnNextDialog([](QDialog& dialog) { dialog.accept(); });
+    Action("About").trigger();
+    EXPECT_EQ(script.DialogsOpened(), std::vector<std::string>{"Form3"});
+    EXPECT_EQ(model.List, before);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(Commands, MoreOptionsOpensTheOptionsWindowAndRedrawsAfterIt) {
+    Open();
+    script.OnNextDialog([this](QDialog& dialog) {
+        ChangeBehindTheView();
+        dialog.reject();
+    });
+    Click("MoreOptions");
+    EXPECT_EQ(script.DialogsOpened(), std::vector<std::string>{"PkwOptions"});
+    EXPECT_TRUE(Redrawn());
+}
+
+TEST_F(Commands, TheWindowHasItsCaptionAndFixedSize) {
+    Open();
+    EXPECT_EQ(window->objectName().toStdString(), "Form1");
+    EXPECT_EQ(window->windowTitle().toStdString(), "Packwise for Windows");
+    const QRect expected = qt::TwipsRect(60, 600, 9495, 6540);
+    EXPECT_EQ(window->size(), expected.size());
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "not resizable";
+}
+
+TEST_F(Commands, EveryControlLiesInsideItsParent) {
+    Open();
+    for (QWidget* control : window->centralWidget()->findChildren<QWidget*>()) {
+        const QRect inParent(QPoint(0, 0), control->parentWidget()->size());
+        EXPECT_TRUE(inParent.contains(control->geometry())) << control->objectName().toStdString() << " sticks out of "
+                                                            << control->parentWidget()->objectName().toStdString();
+    }
+}
+
+TEST_F(Commands, ControlsCarryTheirNamesAndTellWhatTheyAreFor) {
+    Open();
+    struct Named {
+        std::string name;
+        std::string accessibleName;
+    };
+    std::vector<Named> controls = {{"CommentCheck", ""},
+                                   {"TotalSize", ""},
+                                   {"PickFile", ""},
+                                   {"RemoveFile", ""},
+                                   {"ClearAll", "Clear All Packs"},
+                                   {"DeleteEntry", "Delete XDCC Pack"},
+                                   {"InsertEntry", "Insert XDCC Pack"},
+                                   {"SwitchEntries", "Swap Two XDCC Packs"},
+                                   {"Save", ""},
+                                   {"MoreOptions", ""},
+                                   {"Exit", ""},
+                                   {"FilesFrame", ""}};
+    for (int n = 1; n <= kPackCount; ++n) {
+        controls.push_back({"Entries" + std::to_string(n), "Pack " + std::to_string(n)});
+        controls.push_back({"EntryDesc" + std::to_string(n - 1), "Description of pack " + std::to_string(n)});
+        controls.push_back({"FileEntries" + std::to_string(n), "File slot " + std::to_string(n) + " of pack 1"});
+    }
+    for (const Named& control : controls) {
+        QWidget* widget = window->findChild<QWidget*>(QString::fromStdString(control.name));
+        ASSERT_NE(widget, nullptr) << control.name;
+        if (!control.accessibleName.empty()) {
+            EXPECT_EQ(widget->accessibleName().toStdString(), control.accessibleName) << control.name;
+        }
+    }
+    for (const char* name : {"PkwCheck1", "PkwCheck10", "MENUAutoFind", "MENUManualFind", "About"}) {
+        EXPECT_NE(window->findChild<QAction*>(QString::fromLatin1(name)), nullptr) << name;
+    }
+    EXPECT_EQ(ListItem(10).text().toStdString(), "Offer List #10");
+    EXPECT_TRUE(ListItem(10).isCheckable());
+    EXPECT_EQ(Action("MENUAutoFind").text().toStdString(), "Re-Setup pkw (AutoFind mIRC INI File)");
+    EXPECT_EQ(Action("MENUManualFind").text().toStdString(), "Re-Setup pkw (Specify mIRC INI File)");
+    auto* setup = window->findChild<QMenu*>(QStringLiteral("setuptop"));
+    ASSERT_NE(setup, nullptr);
+    EXPECT_EQ(setup->title().remove(QChar('&')).toStdString(), "Setup");
+    EXPECT_EQ(Control<QPushButton>("Save").text().toStdString(), "Save Offer List");
+    EXPECT_EQ(Control<QPushButton>("MoreOptions").text().toStdString(), "More Options");
+    EXPECT_EQ(Control<QPushButton>("Exit").text().toStdString(), "Exit Packwise");
+}
+
+TEST_F(Commands, TabReachesEveryControlInReadingOrder) {
+    Open();
+    GiveFocus(Entry(1));
+    std::vector<std::string> expected{"Entries1"};
+    for (int i = 0; i < kPackCount; ++i) {
+        expected.push_back("EntryDesc" + std::to_string(i));
+    }
+    expected.insert(expected.end(),
+                    {"FileEntries1", "PickFile", "RemoveFile", "CommentCheck", "ClearAll", "DeleteEntry", "InsertEntry",
+                     "SwitchEntries", "Save", "MoreOptions", "Exit", "Entries1"});
+    std::vector<std::string> reached{QApplication::focusWidget()->objectName().toStdString()};
+    while (reached.size() < expected.size()) {
+        PressKey(*window, Qt::Key_Tab);
+        reached.push_back(QApplication::focusWidget()->objectName().toStdString());
+    }
+    EXPECT_EQ(reached, expected);
+}
+
+} // namespace
+} // namespace pkw::test

@@ -1,0 +1,64 @@
+#include "ui/main/ListSwitching.h"
+
+#include "model/ListFile.h"
+#include "platform/Files.h"
+#include "ui/main/Startup.h"
+
+#include <string>
+
+namespace pkw {
+namespace {
+
+void ShowLoadMessage(Messages& messages, const std::string& text) {
+    messages.Show(text, "Load", MessageIcon::None, MessageButtons::Ok);
+}
+
+bool CreateList(Model& model, int n, Messages& messages, const std::function<void()>& refreshView) {
+    const std::string number = std::to_string(n);
+    if (const FileStatus status = WriteNewOfferList(ListFilePath(model, n), model.List.Settings)) {
+        ReportFileError(messages, *status,
+                        "Offer List #" + number + " was not created; the offer list in memory is unchanged.");
+        return false;
+    }
+    model.CurrentList = n;
+    ClearPacks(model.List);
+    refreshView();
+    ShowLoadMessage(messages, "Offer List #" + number + " Created and Loaded...");
+    return true;
+}
+
+} // namespace
+
+bool SwitchToList(Model& model, int n, Messages& messages, const std::function<void()>& refreshView) {
+    const std::string number = std::to_string(n);
+    if (!FileExists(ListFilePath(model, n))) {
+        return CreateList(model, n, messages, refreshView);
+    }
+    // Read into a copy: a file that cannot be read must not leave the list in memory half replaced.
+    Model next = model;
+    next.CurrentList = n;
+    ClearPacks(next.List);
+    const ListReadResult read = ReadOfferList(next, n);
+    switch (read.outcome) {
+    case ListReadResult::Outcome::Unreadable:
+        ReportFileError(messages, read.error,
+                        "Offer List #" + number + " was not loaded; the offer list in memory is unchanged.");
+        return false;
+    case ListReadResult::Outcome::OldVersion:
+        messages.Show("Packwise has detected an old version of the PKW" + number + ".INI file" + "\r" +
+                          "Packwise will now create a new one",
+                      "Packwise 2.00 for Windows", MessageIcon::None, MessageButtons::Ok);
+        return CreateList(model, n, messages, refreshView);
+    case ListReadResult::Outcome::Loaded:
+        break;
+    }
+    model = std::move(next);
+    refreshView();
+    if (!read.problem.empty()) {
+        ReportListProblem(messages, model, n, read.problem);
+    }
+    ShowLoadMessage(messages, "Offer List #" + number + " Loaded...");
+    return true;
+}
+
+} // namespace pkw

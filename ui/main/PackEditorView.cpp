@@ -1,0 +1,198 @@
+#include "platform/qt/Text.h"
+#include "platform/qt/Twips.h"
+#include "templates/Templates.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/PackOptionIcons.h"
+#include "ui/main/RowOptionButton.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace pkw {
+namespace {
+
+using qt::FromBytes;
+using qt::PlaceInTwips;
+
+// Layout in twips, within the area below the menu bar. Packs and file slots stand in two columns of eleven.
+constexpr int kRowsPerColumn = 11;
+constexpr int kMargin = 60;
+constexpr int kLeftWidth = 6120;
+constexpr int kColumnWidth = 3000;
+constexpr int kFrameTitle = 240;
+constexpr int kPackFrameTop = kMargin;
+constexpr int kPackRowHeight = 270;
+constexpr int kPackFrameHeight = kFrameTitle + kRowsPerColumn * kPackRowHeight + 60;
+constexpr int kFilesFrameTop = kPackFrameTop + kPackFrameHeight + kMargin;
+constexpr int kFileRowHeight = 210;
+constexpr int kFilesFrameHeight = kFrameTitle + kRowsPerColumn * kFileRowHeight + 90;
+constexpr int kRightLeft = kMargin + kLeftWidth + 120;
+constexpr int kRightWidth = 3135;
+
+// Row and column of entry n (1..22) in a two-column arrangement.
+int RowOf(int n) {
+    return (n - 1) % kRowsPerColumn;
+}
+int ColumnLeft(int n) {
+    return 90 + ((n - 1) / kRowsPerColumn) * kColumnWidth;
+}
+
+QGroupBox* MakeFrame(QWidget& parent, const char* name, const QString& title, int left, int top, int width,
+                     int height) {
+    auto* frame = new QGroupBox(title, &parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    PlaceInTwips(*frame, left, top, width, height);
+    return frame;
+}
+
+QLabel* MakeLabel(QWidget& parent, const QString& name, const QString& text, int left, int top, int width, int height) {
+    auto* label = new QLabel(text, &parent);
+    label->setObjectName(name);
+    PlaceInTwips(*label, left, top, width, height);
+    return label;
+}
+
+QPushButton* MakeButton(QWidget& parent, const char* name, const QString& caption, int left, int top, int width,
+                        int height) {
+    auto* button = new QPushButton(caption, &parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    PlaceInTwips(*button, left, top, width, height);
+    return button;
+}
+
+} // namespace
+
+void MainWindow::BuildPackRows(QWidget& central) {
+    QGroupBox* frame = MakeFrame(central, "PackNumbersFrame", QStringLiteral("XDCC Pack Numbers And Descriptions"),
+                                 kMargin, kPackFrameTop, kLeftWidth, kPackFrameHeight);
+    entriesGroup_ = new QButtonGroup(this);
+    // The option buttons first and the boxes after them, so that Tab reaches the pack group once and then the boxes.
+    for (int n = 1; n <= kPackCount; ++n) {
+        const int top = kFrameTitle + RowOf(n) * kPackRowHeight;
+        const QString number = QString::number(n);
+        QLabel* label =
+            MakeLabel(*frame, QStringLiteral("PackNumber") + number, number, ColumnLeft(n), top + 15, 285, 225);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+        auto* entry = new RowOptionButton(frame);
+        entry->setObjectName(QStringLiteral("Entries") + number);
+        entry->setAccessibleName(QStringLiteral("Pack ") + number);
+        PlaceInTwips(*entry, ColumnLeft(n) + 330, top + 15, 240, 225);
+        entriesGroup_->addButton(entry, n);
+        entries_[n] = entry;
+    }
+    for (int n = 1; n <= kPackCount; ++n) {
+        const int top = kFrameTitle + RowOf(n) * kPackRowHeight;
+        auto* box = new QLineEdit(frame);
+        box->setObjectName(QStringLiteral("EntryDesc") + QString::number(n - 1));
+        box->setAccessibleName(QStringLiteral("Description of pack ") + QString::number(n));
+        PlaceInTwips(*box, ColumnLeft(n) + 600, top, kColumnWidth - 690, 255);
+        box->installEventFilter(this);
+        entryDesc_[static_cast<std::size_t>(n - 1)] = box;
+    }
+    connect(entriesGroup_, &QButtonGroup::idClicked, this, &MainWindow::SelectPack);
+}
+
+void MainWindow::BuildFileSlots(QWidget& central) {
+    filesFrame_ = MakeFrame(central, "FilesFrame", QString(), kMargin, kFilesFrameTop, kLeftWidth, kFilesFrameHeight);
+    fileEntriesGroup_ = new QButtonGroup(this);
+    for (int n = 1; n <= kSlotCount; ++n) {
+        auto* slot = new RowOptionButton(filesFrame_);
+        slot->setObjectName(QStringLiteral("FileEntries") + QString::number(n));
+        PlaceInTwips(*slot, ColumnLeft(n), kFrameTitle + RowOf(n) * kFileRowHeight, kColumnWidth - 60, kFileRowHeight);
+        fileEntriesGroup_->addButton(slot, n);
+        fileEntries_[n] = slot;
+    }
+    connect(fileEntriesGroup_, &QButtonGroup::idClicked, this, &MainWindow::SelectFileSlot);
+}
+
+void MainWindow::BuildFileAndInfoFrames(QWidget& central) {
+    QGroupBox* options = MakeFrame(central, "FileOptionsFrame", QStringLiteral("XDCC Pack File Options"), kRightLeft,
+                                   kMargin, kRightWidth, 690);
+    connect(MakeButton(*options, "PickFile", QStringLiteral("Pick File"), 120, 270, 1380, 330), &QPushButton::clicked,
+            this, &MainWindow::PickFileClicked);
+    connect(MakeButton(*options, "RemoveFile", QStringLiteral("Remove File"), 1635, 270, 1380, 330),
+            &QPushButton::clicked, this, &MainWindow::RemoveFileClicked);
+
+    QGroupBox* info =
+        MakeFrame(central, "PackInfoFrame", QStringLiteral("XDCC Pack Info"), kRightLeft, 810, kRightWidth, 810);
+    commentCheck_ = new QCheckBox(QStringLiteral("Comment"), info);
+    commentCheck_->setObjectName(QStringLiteral("CommentCheck"));
+    PlaceInTwips(*commentCheck_, 120, 255, 1800, 255);
+    connect(commentCheck_, &QCheckBox::clicked, this, &MainWindow::CommentClicked);
+    MakeLabel(*info, QStringLiteral("TotalSizeCaption"), QStringLiteral("Total Size:"), 120, 525, 900, 225);
+    totalSize_ = MakeLabel(*info, QStringLiteral("TotalSize"), QString(), 1020, 525, 1995, 225);
+    totalSize_->setAccessibleDescription(QStringLiteral("Total size of all packs"));
+}
+
+void MainWindow::BuildPackOptionButtons(QWidget& central) {
+    QGroupBox* frame = MakeFrame(central, "PackOptionsFrame", QStringLiteral("XDCC Pack Options"), kRightLeft, 1710,
+                                 kRightWidth, 2370);
+    struct ImageButton {
+        const char* name;
+        const char* caption;
+        QIcon icon;
+        void (MainWindow::*handler)();
+    };
+    const ImageButton buttons[] = {
+        {"ClearAll", "Clear All Packs", ClearAllIcon(), &MainWindow::ClearAllClicked},
+        {"DeleteEntry", "Delete XDCC Pack", DeletePackIcon(), &MainWindow::DeleteClicked},
+        {"InsertEntry", "Insert XDCC Pack", InsertPackIcon(), &MainWindow::InsertClicked},
+        {"SwitchEntries", "Swap Two XDCC Packs", SwapPacksIcon(), &MainWindow::SwapClicked},
+    };
+    int top = 270;
+    for (const ImageButton& spec : buttons) {
+        const QString caption = QString::fromLatin1(spec.caption);
+        QPushButton* button = MakeButton(*frame, spec.name, QString(), 120, top, 480, 480);
+        button->setIcon(spec.icon);
+        button->setIconSize(QSize(qt::TwipsToPixels(360), qt::TwipsToPixels(360)));
+        button->setAccessibleName(caption);
+        button->setToolTip(caption);
+        connect(button, &QPushButton::clicked, this, spec.handler);
+        QLabel* label = MakeLabel(*frame, QString::fromLatin1(spec.name) + QStringLiteral("Caption"), caption, 720,
+                                  top + 120, kRightWidth - 780, 240);
+        label->setBuddy(button);
+        top += 510;
+    }
+}
+
+void MainWindow::RefreshView() {
+    model_.Loading = true;
+    const OfferList& list = model_.List;
+    const Pack& pack = list.Packs[model_.CurrentPack];
+    const QString packNumber = QString::number(model_.CurrentPack);
+
+    commentCheck_->setChecked(pack.CommentFlag == "1");
+    for (int n = 1; n <= kPackCount; ++n) {
+        QLineEdit* box = entryDesc_[static_cast<std::size_t>(n - 1)];
+        box->setText(FromBytes(list.Packs[n].Description));
+        box->setCursorPosition(0); // a long description shows its beginning
+    }
+    totalSize_->setText(FromBytes(SizeToKb(TotalSizeBytes(list)) + "kb"));
+    for (int n = 1; n <= kSlotCount; ++n) {
+        const PackFile& slot = pack.Files[n];
+        RowOptionButton* button = fileEntries_[n];
+        button->SetCaption(slot.FileSize.empty() ? QString()
+                                                 : FromBytes(slot.FileName + " - " + SizeToKb(slot.FileSize) + "kb"));
+        button->setAccessibleName(QStringLiteral("File slot %1 of pack %2").arg(n).arg(packNumber));
+    }
+    fileEntries_[model_.SelectedFile[model_.CurrentPack]]->setChecked(true);
+    ShowListChecks();
+    entries_[model_.CurrentPack]->setChecked(true);
+    filesFrame_->setTitle(QStringLiteral("XDCC Pack #") + packNumber + QStringLiteral("'s Files"));
+    model_.Loading = false;
+}
+
+void MainWindow::ShowListChecks() {
+    for (int n = 1; n <= kListCount; ++n) {
+        pkwCheck_[n]->setChecked(n == model_.CurrentList);
+    }
+}
+
+} // namespace pkw

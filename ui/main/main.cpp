@@ -1,0 +1,30 @@
+#include "model/Model.h"
+#include "platform/Files.h"
+#include "platform/qt/Look.h"
+#include "platform/qt/QtMessages.h"
+#include "ui/dialogs/FilePickerDialog.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/Startup.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    pkw::qt::ApplyLook(app);
+
+    pkw::Model model;
+    // Until the main window shows, the start-up messages and the picker stand on their own.
+    pkw::qt::QtMessages messages;
+    pkw::FilePickerDialogPicker picker;
+    const std::string programDirectory = pkw::ProgramDirectory();
+    pkw::MainWindow window(model, messages, picker, programDirectory);
+
+    if (pkw::RunStartup(model, programDirectory, messages, picker) == pkw::StartupOutcome::Exit) {
+        return 0;
+    }
+    window.ResetToListOne();
+    messages.SetParent(&window);
+    picker.SetParent(&window);
+    window.show();
+    return app.exec();
+}
