@@ -81,3 +81,8 @@ click_twips() {
     xdotool windowactivate --sync "$id" || fail "cannot activate window $id"
     xdotool mousemove --window "$id" "$x" "$y" click 1
 }
+
+# The same for a dialog, whose controls start right below its title bar.
+click_twips_in_dialog() {
+    MENU_BAR_PIXELS=0 click_twips "$@"
+}
