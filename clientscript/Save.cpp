@@ -22,7 +22,7 @@ constexpr const char* kClientFilesKept =
     "The offer list was saved; remote.add, remote.old and the display files were left as they were.";
 
 // Streams the client INI file once into both script files. Neither file is replaced unless the whole INI file was
-// read and both were written; should the second rename fail, the first file is already the new one.
+// read and both were written and synced; should the second rename fail, the first file is already the new one.
 std::optional<SaveFailure> WriteRemoteScripts(Model& model) {
     const std::string& iniPath = model.List.Settings.ClientIniPath;
     if (iniPath.empty()) {
@@ -47,17 +47,12 @@ std::optional<SaveFailure> WriteRemoteScripts(Model& model) {
     }
     merge.Finish();
 
-    // A writer that already failed keeps the old file; its Commit only reports why.
-    if (remoteOld.Failed()) {
-        FileStatus status = remoteOld.Commit();
-        remoteAdd.Discard();
-        return SaveFailure{*status, kClientFilesKept};
-    }
-    if (FileStatus status = remoteAdd.Commit()) {
-        remoteOld.Discard();
-        return SaveFailure{*status, kClientFilesKept};
-    }
-    if (FileStatus status = remoteOld.Commit()) {
+    // Both files reach the disk before either is replaced, remote.add first.
+    std::size_t replaced = 0;
+    if (FileStatus status = CommitTogether({&remoteAdd, &remoteOld}, replaced)) {
+        if (replaced == 0) {
+            return SaveFailure{*status, kClientFilesKept};
+        }
         return SaveFailure{*status,
                            "The offer list and remote.add were saved; remote.old and the display files were left as "
                            "they were."};

@@ -5,6 +5,7 @@
 #include "platform/AtomicWriter.h"
 #include "platform/Files.h"
 #include "platform/LineReader.h"
+#include "platform/Posix.h"
 
 namespace pkw {
 namespace {
@@ -12,8 +13,8 @@ namespace {
 constexpr const char* kNothingChanged = "mIRC has not been set up; its INI file and the offer lists are unchanged.";
 constexpr const char* kListsNotDeleted =
     "mIRC has been set up (restart it for the changes to work), but not every old offer list could be deleted.";
-constexpr const char* kListOneNotWritten =
-    "mIRC has been set up (restart it for the changes to work), but the new offer list 1 could not be written.";
+constexpr const char* kListOneNotWritten = "mIRC has been set up (restart it for the changes to work), but the new "
+                                           "offer list 1 could not be written; the offer lists are unchanged.";
 
 // Whether a new file can be created beside `path`; nothing is left behind either way.
 FileStatus CheckCanCreateBeside(const std::string& path) {
@@ -75,20 +76,18 @@ SetupOutcome ClientSetup(Model& model, LocateMode mode, bool resetLists, Message
         }
     }
 
-    bool allDone = true;
-    if (resetLists) {
-        if (FileStatus status = DeleteMatching(model.ProgramDir, "pkw??.ini")) {
-            // List 1 is still written, so that the program's lists match the client's new aliases.
-            ReportFileError(messages, *status, kListsNotDeleted);
-            allDone = false;
-        }
-    }
-    if (FileStatus status = WriteNewOfferList(NewListOnePath(model), DefaultSettings(iniPath, flag))) {
+    // The new list 1 replaces the old one before the other lists go, so that list 1 is never missing: whatever
+    // fails or stops the program here, it is either the old list or the new one.
+    const std::string listOne = NewListOnePath(model);
+    if (FileStatus status = WriteNewOfferList(listOne, DefaultSettings(iniPath, flag))) {
         ReportFileError(messages, *status, kListOneNotWritten);
         return SetupOutcome::Failed;
     }
-    if (!allDone) {
-        return SetupOutcome::Failed;
+    if (resetLists) {
+        if (FileStatus status = DeleteMatching(model.ProgramDir, "pkw??.ini", posix::NameOf(listOne))) {
+            ReportFileError(messages, *status, kListsNotDeleted);
+            return SetupOutcome::Failed;
+        }
     }
 
     messages.Show(std::string("mIRC is now set up") + "\r" +

@@ -16,12 +16,13 @@ bool LocateClientIni(Model& model, LocateMode mode, Messages& messages, FilePick
 enum class SetupOutcome { Done, Cancelled, Failed };
 
 // Sets the client up: locates its INI file, rewrites its aliases and its OPTIONS2 character (the file is replaced
-// atomically), deletes every "pkw??.ini" when `resetLists`, writes the default list 1 into ProgramDir (which the
-// caller sets), and tells the user to restart the client. The model's settings are left alone: callers read the new
-// list 1. Cancelled: nothing was written.
+// atomically), writes the default list 1 into ProgramDir (which the caller sets), then deletes every other
+// "pkw??.ini" when `resetLists`, and tells the user to restart the client. The model's settings are left alone:
+// callers read the new list 1. Cancelled: nothing was written.
 // Failed: the user has been told which file and why. A failure to read or replace the client INI file, or a program
 // directory that takes no new file, leaves the client INI file byte-identical and every list file untouched. Only
-// a failure after the client INI file was replaced (deleting the old lists, writing list 1) leaves it set up.
+// a failure after the client INI file was replaced (writing list 1, deleting the other lists) leaves it set up;
+// list 1 is then the old list or the new one, never missing.
 SetupOutcome ClientSetup(Model& model, LocateMode mode, bool resetLists, Messages& messages, FilePicker& picker);
 
 } // namespace pkw

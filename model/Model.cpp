@@ -2,7 +2,6 @@
 
 #include "model/Sizes.h"
 
-#include <algorithm>
 #include <limits>
 
 namespace pkw {
@@ -58,7 +57,13 @@ std::string SumOfFileSizes(const Pack& pack) {
 
 std::string TextForModel(std::string_view typed) {
     std::string text(typed);
-    std::replace(text.begin(), text.end(), '"', '\'');
+    for (char& c : text) {
+        if (c == '"') {
+            c = '\'';
+        } else if (c == '\r' || c == '\n') {
+            c = ' ';
+        }
+    }
     return text;
 }
 

@@ -91,7 +91,8 @@ std::int64_t NumericValue(std::string_view text);
 std::string SumOfFileSizes(const Pack& pack);
 
 // Text typed by the user on its way into the model: a double quote cannot be stored in a list file, so it becomes
-// an apostrophe.
+// an apostrophe; a line break (CR or LF, pasted into a box) would split a line of every file the text goes into,
+// so it becomes a blank.
 std::string TextForModel(std::string_view typed);
 
 } // namespace pkw

@@ -1,11 +1,13 @@
 #include "platform/AtomicWriter.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "platform/Files.h"
 #include "platform/Posix.h"
@@ -36,9 +38,29 @@ std::string ReplacedFile(const std::string& target) {
     }
     return actual;
 }
+
+// Makes the renames in a folder durable; the new files are complete either way.
+void SyncFolder(const std::string& directory) {
+    int dir = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+// A file without any write permission was made read-only on purpose; the folder would let a rename replace it, but
+// the user's wish is kept.
+bool IsReadOnly(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 0222) == 0;
+}
 } // namespace
 
 AtomicWriter::AtomicWriter(const std::string& target) : target_(ReplacedFile(target)) {
+    if (IsReadOnly(target_)) {
+        status_ = FileError{"write", target_, "The file is read-only"};
+        return;
+    }
     tempPath_ = posix::DirectoryOf(target_) + "/." + posix::NameOf(target_) + ".pkw-XXXXXX";
     fd_ = posix::MakeTemp(tempPath_);
     if (fd_ < 0) {
@@ -86,10 +108,16 @@ void AtomicWriter::Flush() {
     buffer_.clear();
 }
 
-FileStatus AtomicWriter::Commit() {
-    if (done_) {
-        return status_;
+void AtomicWriter::StartWriteback() {
+    Flush();
+    if (!status_ && fd_ >= 0) {
+        // Only a hint: the disk starts on this file while the next one is still being handed over. The sync that
+        // follows is what counts, so a failure here is not one.
+        ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
     }
+}
+
+FileStatus AtomicWriter::SyncTemporary() {
     Flush();
     if (!status_) {
         // The new file takes the permissions of the one it replaces.
@@ -105,6 +133,10 @@ FileStatus AtomicWriter::Commit() {
         }
         fd_ = -1;
     }
+    return status_;
+}
+
+FileStatus AtomicWriter::ReplaceTarget() {
     if (!status_ && posix::Rename(tempPath_, target_) != 0) {
         status_ = ErrorFromErrno("replace", target_, errno);
     }
@@ -113,11 +145,60 @@ FileStatus AtomicWriter::Commit() {
         return status_;
     }
     done_ = true;
-    // Make the rename itself durable; the new file is complete either way.
-    int dir = ::open(posix::DirectoryOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
+    return std::nullopt;
+}
+
+FileStatus AtomicWriter::Commit() {
+    if (done_) {
+        return status_;
+    }
+    SyncTemporary();
+    if (FileStatus status = ReplaceTarget()) {
+        return status;
+    }
+    SyncFolder(posix::DirectoryOf(target_));
+    return std::nullopt;
+}
+
+FileStatus CommitTogether(std::initializer_list<AtomicWriter*> writers, std::size_t& replaced) {
+    replaced = 0;
+    auto discardAll = [&] {
+        for (AtomicWriter* writer : writers) {
+            if (!writer->done_) {
+                writer->Discard();
+            }
+        }
+    };
+    for (AtomicWriter* writer : writers) {
+        if (writer->done_) {
+            discardAll();
+            return writer->status_ ? writer->status_ : FileError{"write", writer->target_, "It was committed already"};
+        }
+        writer->StartWriteback();
+    }
+    for (AtomicWriter* writer : writers) {
+        if (FileStatus status = writer->SyncTemporary()) {
+            discardAll();
+            return status;
+        }
+    }
+    std::vector<std::string> folders;
+    for (AtomicWriter* writer : writers) {
+        if (FileStatus status = writer->ReplaceTarget()) {
+            discardAll();
+            for (const std::string& folder : folders) {
+                SyncFolder(folder);
+            }
+            return status;
+        }
+        ++replaced;
+        std::string folder = posix::DirectoryOf(writer->target_);
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
+            folders.push_back(std::move(folder));
+        }
+    }
+    for (const std::string& folder : folders) {
+        SyncFolder(folder);
     }
     return std::nullopt;
 }

@@ -158,11 +158,12 @@ bool DosNameMatches(std::string_view name, std::string_view pattern) {
     return DosPartMatches(namePart, patternPart) && DosPartMatches(nameExtension, patternExtension);
 }
 
-FileStatus DeleteMatching(const std::string& directory, std::string_view pattern) {
+FileStatus DeleteMatching(const std::string& directory, std::string_view pattern, std::string_view keptName) {
     for (const std::string& name : EntryNames(directory)) {
         std::string path = JoinPath(directory, name);
         struct stat info {};
-        if (!DosNameMatches(name, pattern) || ::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (name == keptName || !DosNameMatches(name, pattern) || ::lstat(path.c_str(), &info) != 0 ||
+            !S_ISREG(info.st_mode)) {
             continue;
         }
         if (posix::Unlink(path) != 0 && errno != ENOENT) {
@@ -260,10 +261,12 @@ std::string GetWinDir() {
 }
 
 std::string ClientPath(std::string_view nativePath) {
-    std::string path = "Z:";
-    path.reserve(nativePath.size() + 2);
-    for (char c : nativePath) {
-        path += (c == '/') ? '\\' : c;
+    // Every byte stored unconditionally, so that the loop vectorises: Save turns up to 968 long paths per file.
+    std::string path(nativePath.size() + 2, ':');
+    path[0] = 'Z';
+    char* out = path.data() + 2;
+    for (std::size_t i = 0; i < nativePath.size(); ++i) {
+        out[i] = nativePath[i] == '/' ? '\\' : nativePath[i];
     }
     return path;
 }

@@ -30,8 +30,9 @@ FileStatus DeleteFile(const std::string& path);
 // extension, none; "*" matches the rest of the name or extension. So "pkw??.ini" matches pkw1.ini and PKW10.INI.
 bool DosNameMatches(std::string_view name, std::string_view pattern);
 
-// Deletes every ordinary file in `directory` whose name matches the DOS pattern. Stops at the first failure.
-FileStatus DeleteMatching(const std::string& directory, std::string_view pattern);
+// Deletes every ordinary file in `directory` whose name matches the DOS pattern, except the one named exactly
+// `keptName` (none when empty). Stops at the first failure.
+FileStatus DeleteMatching(const std::string& directory, std::string_view pattern, std::string_view keptName = {});
 
 // Appends bytes to a file (created when missing).
 FileStatus AppendToFile(const std::string& path, std::string_view bytes);

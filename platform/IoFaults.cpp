@@ -1,21 +1,32 @@
 #include "platform/IoFaults.h"
 
+#include <csignal>
+
 namespace pkw::io_faults {
 namespace {
 long calls = 0;
 long armedAt = 0;
 int armedError = 0;
+long killAt = 0;
 } // namespace
 
 void Arm(long failAt, int errorNumber) {
     calls = 0;
     armedAt = failAt;
     armedError = errorNumber;
+    killAt = 0;
+}
+
+void ArmKill(long killAtCall) {
+    calls = 0;
+    armedAt = 0;
+    killAt = killAtCall;
 }
 
 void Disarm() {
     armedAt = 0;
     armedError = 0;
+    killAt = 0;
 }
 
 long CallsSoFar() { return calls; }
@@ -24,6 +35,9 @@ void ResetCount() { calls = 0; }
 
 int Intercept() {
     ++calls;
+    if (killAt > 0 && calls == killAt) {
+        std::raise(SIGKILL);
+    }
     if (armedAt > 0 && calls == armedAt) {
         return armedError;
     }

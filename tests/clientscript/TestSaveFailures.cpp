@@ -1,7 +1,5 @@
-#include "platform/IoFaults.h"
 #include "tests/clientscript/SaveFixture.h"
 
-#include <cerrno>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -10,8 +8,6 @@ namespace pkw::test {
 namespace {
 
 using Files = std::map<std::string, std::string>;
-
-const char* const kSavedFiles[] = {"PKW3.INI", "remote.add", "remote.old", "numofile.dis", "offer.dis"};
 
 // The program folder holds the files of an earlier save of a shorter list; the list in memory has changed since.
 class SaveFailure : public SaveFixture {
@@ -52,6 +48,7 @@ protected:
     Files old;
 };
 
+// Every I/O call failing in turn, and kills at every call, are swept in tests/reliability/.
 TEST_F(SaveFailure, AMissingClientIniFileIsReportedAndChangesNoClientFile) {
     std::filesystem::remove(ClientIni());
     EXPECT_EQ(SaveOfferList(model, messages), SaveOutcome::Failed);
@@ -107,50 +104,6 @@ TEST_F(SaveFailure, AProgramFolderThatDoesNotExistIsReportedAndNothingIsCreated)
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_NE(messages.shown[0].text.find("PKW3.INI"), std::string::npos) << messages.shown[0].text;
     EXPECT_EQ(messages.beeps, 0);
-}
-
-// Makes every single I/O call of a save fail in turn, as a full disk would. Each time the user is told, and every
-// file is either its complete new version or the old one, replaced in the order of kSavedFiles.
-TEST_F(SaveFailure, EveryFailingCallLeavesEachFileOldOrNew) {
-    io_faults::ResetCount();
-    RecordingMessages quiet;
-    ASSERT_EQ(SaveOfferList(model, quiet), SaveOutcome::Saved);
-    const long calls = io_faults::CallsSoFar();
-    const Files fresh = Current();
-    ASSERT_GT(calls, 10);
-    for (const char* name : kSavedFiles) {
-        ASSERT_NE(fresh.at(name), old.at(name)) << name << ": the earlier save must differ to tell them apart";
-    }
-
-    for (long failAt = 1; failAt <= calls + 1; ++failAt) {
-        SCOPED_TRACE("failing call " + std::to_string(failAt) + " of " + std::to_string(calls));
-        for (const auto& [name, bytes] : old) {
-            WriteFile(Prog(name), bytes);
-        }
-        RecordingMessages told;
-        io_faults::Arm(failAt, ENOSPC);
-        const SaveOutcome outcome = SaveOfferList(model, told);
-        io_faults::Disarm();
-
-        Files now = Current();
-        ASSERT_EQ(now.size(), old.size()) << "a temporary file stayed behind";
-        ASSERT_EQ(told.shown.size(), 1u);
-        if (outcome == SaveOutcome::Saved) {
-            EXPECT_EQ(told.shown[0].title, "Save");
-            EXPECT_EQ(now, fresh);
-            continue;
-        }
-        EXPECT_EQ(outcome, SaveOutcome::Failed);
-        EXPECT_NE(told.shown[0].title, "Save");
-        EXPECT_EQ(told.beeps, 0);
-        bool earlierIsNew = true;
-        for (const char* name : kSavedFiles) {
-            const bool isNew = now[name] == fresh.at(name);
-            EXPECT_TRUE(isNew || now[name] == old.at(name)) << name << " is neither the old nor the new file";
-            EXPECT_TRUE(earlierIsNew || !isNew) << name << " was replaced although an earlier file was not";
-            earlierIsNew = isNew;
-        }
-    }
 }
 
 } // namespace

@@ -1,8 +1,5 @@
 #include "clientsetup/ClientSetup.h"
-#include "platform/IoFaults.h"
 #include "tests/clientsetup/SetupWorld.h"
-
-#include <cerrno>
 
 namespace pkw::test {
 namespace {
@@ -37,6 +34,7 @@ protected:
     }
 };
 
+// Every I/O call failing in turn, and kills at every call, are swept in tests/reliability/.
 TEST_F(SetupFailure, ClientIniInAVanishedFolderChangesNothing) {
     PutFiles();
     const auto before = Snapshot(root.path());
@@ -61,6 +59,21 @@ TEST_F(SetupFailure, ADirectoryInPlaceOfTheClientIniChangesNothing) {
     ExpectToldAbout(root.file("folder.ini"), "Is a directory");
 }
 
+TEST_F(SetupFailure, AReadOnlyClientIniIsLeftAsItIsAndTheUserIsTold) {
+    PutFiles();
+    std::filesystem::permissions(windowsDir + "mirc.ini", std::filesystem::perms::owner_read |
+                                                              std::filesystem::perms::group_read |
+                                                              std::filesystem::perms::others_read);
+    const auto before = Snapshot(root.path());
+
+    EXPECT_EQ(ClientSetup(model, LocateMode::Auto, true, messages, picker), SetupOutcome::Failed);
+
+    EXPECT_EQ(Snapshot(root.path()), before);
+    ExpectToldAbout(windowsDir + "mirc.ini", "The file is read-only");
+    EXPECT_NE(messages.shown.back().text.find("mIRC has not been set up"), std::string::npos);
+    ExpectNoStrayFiles();
+}
+
 TEST_F(SetupFailure, AProgramDirectoryThatTakesNoFileLeavesTheClientIniAlone) {
     PutFiles();
     model.ProgramDir = root.file("missing") + "/";
@@ -71,48 +84,6 @@ TEST_F(SetupFailure, AProgramDirectoryThatTakesNoFileLeavesTheClientIniAlone) {
     EXPECT_EQ(Snapshot(root.path()), before);
     ExpectToldAbout(root.file("missing/pkw1.ini"), "No such file or directory");
     ExpectNoStrayFiles();
-}
-
-// Every single I/O call of a set-up fails once in turn. Whatever fails, the client INI file is either as it was,
-// with every list file as it was too, or completely set up; nothing half-written or temporary stays behind, and
-// any failure is reported with the file and the reason.
-TEST_F(SetupFailure, AFailureAtAnyStepLeavesEveryFileWholeAndTellsTheUser) {
-    PutFiles();
-    const std::string original = ReadFile(windowsDir + "mirc.ini");
-    const auto listsBefore = Snapshot(programDir);
-    ASSERT_EQ(ClientSetup(model, LocateMode::Auto, true, messages, picker), SetupOutcome::Done);
-    const std::string setUp = ReadFile(windowsDir + "mirc.ini");
-    const auto listsAfter = Snapshot(programDir);
-
-    bool reachedTheEnd = false;
-    for (long failAt = 1; !reachedTheEnd && failAt < 200; ++failAt) {
-        SCOPED_TRACE("failing I/O call " + std::to_string(failAt));
-        PutFiles();
-        messages.shown.clear();
-        io_faults::Arm(failAt, EIO);
-        const SetupOutcome outcome = ClientSetup(model, LocateMode::Auto, true, messages, picker);
-        reachedTheEnd = io_faults::CallsSoFar() < failAt;
-        io_faults::Disarm();
-
-        ExpectNoStrayFiles();
-        const std::string ini = ReadFile(windowsDir + "mirc.ini");
-        if (reachedTheEnd) {
-            EXPECT_EQ(outcome, SetupOutcome::Done);
-            EXPECT_EQ(ini, setUp);
-            EXPECT_EQ(Snapshot(programDir), listsAfter);
-            continue;
-        }
-        EXPECT_EQ(outcome, SetupOutcome::Failed);
-        ExpectToldAbout(root.path().string(), "Input/output error");
-        if (ini == original) {
-            EXPECT_EQ(Snapshot(programDir), listsBefore);
-            EXPECT_NE(messages.shown.back().text.find("mIRC has not been set up"), std::string::npos);
-        } else {
-            EXPECT_EQ(ini, setUp) << "the client INI file is neither as it was nor set up";
-            EXPECT_NE(messages.shown.back().text.find("mIRC has been set up"), std::string::npos);
-        }
-    }
-    EXPECT_TRUE(reachedTheEnd);
 }
 
 } // namespace

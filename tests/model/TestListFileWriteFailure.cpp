@@ -1,9 +1,7 @@
 #include "model/ListFile.h"
-#include "platform/IoFaults.h"
 #include "tests/model/ListSamples.h"
 #include "tests/support/TestSupport.h"
 
-#include <cerrno>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -29,33 +27,7 @@ void ExpectFailedAndUntouched(Model& model, const test::TempDir& dir, const char
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Exclamation);
 }
 
-TEST(WriteOfferListFailure, EveryFailingCallLeavesTheOldFileAndTellsTheUser) {
-    test::TempDir dir;
-    test::WriteFile(dir.file("PKW1.INI"), kOldFile);
-    Model model = ModelIn(dir.dir());
-    model.List.Packs[1].Description = "New pack";
-
-    for (long failAt = 1;; ++failAt) {
-        ASSERT_LT(failAt, 50) << "the write never succeeded";
-        io_faults::Arm(failAt, ENOSPC);
-        test::RecordingMessages messages;
-        const auto before = test::Snapshot(dir.path());
-        ListWriteOutcome outcome = WriteOfferList(model, messages);
-        const long calls = io_faults::CallsSoFar();
-        io_faults::Disarm();
-        if (failAt > calls) {
-            EXPECT_EQ(outcome, ListWriteOutcome::Written);
-            EXPECT_GE(failAt, 4) << "create, write, flush and rename can each fail";
-            EXPECT_NE(test::ReadFile(dir.file("PKW1.INI")).find("New pack"), std::string::npos);
-            break;
-        }
-        EXPECT_EQ(outcome, ListWriteOutcome::Failed) << "call " << failAt;
-        EXPECT_EQ(test::Snapshot(dir.path()), before) << "call " << failAt;
-        ASSERT_EQ(messages.shown.size(), 1u) << "call " << failAt;
-        EXPECT_NE(messages.shown[0].text.find("No space left on device"), std::string::npos) << messages.shown[0].text;
-    }
-}
-
+// Every I/O call failing in turn, and kills at every call, are swept in tests/reliability/.
 TEST(WriteOfferListFailure, FolderThatDoesNotExist) {
     test::TempDir dir;
     Model model = ModelIn(dir.dir() + "gone/");

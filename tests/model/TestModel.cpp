@@ -44,9 +44,10 @@ TEST(SumOfFileSizes, AddsEverySlotIn64BitsAndSaturates) {
     EXPECT_EQ(SumOfFileSizes(Pack{}), "0");
 }
 
-TEST(TextForModel, TurnsDoubleQuotesIntoApostrophesAndKeepsEveryOtherByte) {
+TEST(TextForModel, TurnsDoubleQuotesIntoApostrophesLineBreaksIntoBlanksAndKeepsEveryOtherByte) {
     EXPECT_EQ(TextForModel("say \"hi\""), "say 'hi'");
-    const std::string bytes("a\0b\xe9,c", 6);
+    EXPECT_EQ(TextForModel("pasted\r\ntwo\nlines\r"), "pasted  two lines ") << "a line break would split a rule";
+    const std::string bytes("a\0b\xe9,c\t", 7);
     EXPECT_EQ(TextForModel(bytes), bytes);
 }
 

@@ -88,6 +88,20 @@ TEST(AtomicWriter, EveryInjectedFailureLeavesTheOldFileAndNamesIt) {
     }
 }
 
+TEST(AtomicWriter, AReadOnlyFileIsNotReplacedAlthoughItsFolderIsWritable) {
+    test::TempDir dir;
+    test::WriteFile(dir.file("mirc.ini"), "old");
+    ::chmod(dir.file("mirc.ini").c_str(), 0444);
+    AtomicWriter out(dir.file("mirc.ini"));
+    EXPECT_TRUE(out.Failed()) << "fails before anything is written";
+    out.WriteLine("new");
+    const FileStatus status = out.Commit();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(status->path, dir.file("mirc.ini"));
+    EXPECT_EQ(status->reason, "The file is read-only");
+    EXPECT_EQ(test::Snapshot(dir.path()), (std::vector<std::pair<std::string, std::string>>{{"mirc.ini", "old"}}));
+}
+
 TEST(AtomicWriter, MissingFolderIsReportedAtCommit) {
     test::TempDir dir;
     AtomicWriter out(dir.file("gone/list.ini"));

@@ -41,6 +41,19 @@ TEST(DeleteMatching, DeletesOnlyMatchingOrdinaryFiles) {
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "pkw2.ini"));
 }
 
+TEST(DeleteMatching, KeepsTheFileNamedExactlyAsTold) {
+    test::TempDir dir;
+    for (const char* name : {"PKW1.INI", "pkw1.ini", "pkw2.ini"}) {
+        test::WriteFile(dir.file(name), name);
+    }
+    EXPECT_FALSE(DeleteMatching(dir.dir(), "pkw??.ini", "PKW1.INI").has_value());
+    std::vector<std::string> left;
+    for (auto& [name, bytes] : test::Snapshot(dir.path())) {
+        left.push_back(name);
+    }
+    EXPECT_EQ(left, (std::vector<std::string>{"PKW1.INI"})) << "the kept name is matched exactly, not in any case";
+}
+
 TEST(Files, LooksUpNamesWithoutRegardToCase) {
     test::TempDir dir;
     test::WriteFile(dir.file("PKW3.INI"), "x");

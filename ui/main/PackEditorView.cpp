@@ -171,7 +171,11 @@ void MainWindow::RefreshView() {
     commentCheck_->setChecked(pack.CommentFlag == "1");
     for (int n = 1; n <= kPackCount; ++n) {
         QLineEdit* box = entryDesc_[static_cast<std::size_t>(n - 1)];
-        box->setText(FromBytes(list.Packs[n].Description));
+        // Setting a text lays it out anew even when it is the same; most redraws change no description.
+        const QString description = FromBytes(list.Packs[n].Description);
+        if (box->text() != description) {
+            box->setText(description);
+        }
         box->setCursorPosition(0); // a long description shows its beginning
     }
     totalSize_->setText(FromBytes(SizeToKb(TotalSizeBytes(list)) + "kb"));

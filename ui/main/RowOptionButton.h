@@ -21,11 +21,16 @@ public:
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void ShowCaption();
 
     QString caption_;
+    bool captionSet_ = false;
+    // What the shown text was made from, so that a redraw with the same caption and room does no text layout.
+    QString shownCaption_;
+    int shownRoom_ = -1;
 };
 
 } // namespace pkw

@@ -1,0 +1,181 @@
+#include "tests/fuzz/FuzzSupport.h"
+
+#include "clientscript/RuleBlocks.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace pkw::fuzz {
+namespace {
+
+std::string MakeScratchDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "pkwfuzz-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        Fail("cannot create a scratch folder under " + std::filesystem::temp_directory_path().string());
+    }
+    static std::string removed;
+    removed = pattern;
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(removed, ignored);
+    });
+    return pattern + "/";
+}
+
+std::string Pick(FuzzedDataProvider& data, std::initializer_list<const char*> usual, std::size_t limit) {
+    const std::size_t choice = data.ConsumeIntegralInRange<std::size_t>(0, usual.size());
+    return choice < usual.size() ? std::string(usual.begin()[choice]) : data.ConsumeRandomLengthString(limit);
+}
+
+std::string Digits(FuzzedDataProvider& data) {
+    return std::to_string(data.ConsumeIntegral<std::uint64_t>() >> data.ConsumeIntegralInRange(0, 63));
+}
+
+// Packs filled in any order, with gaps between the used slots, as editing leaves them.
+template <typename MakePack> void FillPacks(FuzzedDataProvider& data, Model& model, MakePack makePack) {
+    for (Pack& pack : model.List.Packs) {
+        if (data.remaining_bytes() == 0) {
+            return;
+        }
+        if (data.ConsumeBool()) {
+            makePack(pack);
+        }
+    }
+}
+
+} // namespace
+
+void Fail(const std::string& what) {
+    std::fprintf(stderr, "\nPROPERTY BROKEN: %s\n", what.c_str());
+    std::abort();
+}
+
+const std::string& ScratchDir() {
+    static const std::string dir = MakeScratchDir();
+    return dir;
+}
+
+MessageAnswer QuietMessages::Show(const std::string& text, const std::string& title, MessageIcon /*icon*/,
+                                  MessageButtons buttons) {
+    if (title == "Error") {
+        ++errors;
+    }
+    lastText = text;
+    return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+}
+
+std::vector<std::string> SplitLines(std::string_view bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t end = bytes.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.emplace_back(bytes.substr(start));
+            break;
+        }
+        lines.emplace_back(bytes.substr(start, end - start));
+        start = end + ((bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') ? 2 : 1);
+    }
+    return lines;
+}
+
+std::string JoinCrLf(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) {
+        bytes += line;
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+bool IsCrLfText(std::string_view bytes) {
+    for (std::size_t at = bytes.find_first_of("\r\n"); at != std::string_view::npos;
+         at = bytes.find_first_of("\r\n", at + 2)) {
+        if (bytes[at] != '\r' || at + 1 >= bytes.size() || bytes[at + 1] != '\n') {
+            return false;
+        }
+    }
+    return bytes.empty() || (bytes.size() >= 2 && bytes.substr(bytes.size() - 2) == "\r\n");
+}
+
+bool HoldsLineBreak(std::string_view line) {
+    return line.find_first_of("\r\n") != std::string_view::npos;
+}
+
+void WriteBytes(const std::string& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    Require(static_cast<bool>(out), "cannot write " + path);
+}
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+std::pair<std::string_view, std::string_view> SplitInput(const std::uint8_t* data, std::size_t size,
+                                                         std::string_view separator) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const std::size_t at = input.find(separator);
+    if (at == std::string_view::npos) {
+        return {input, {}};
+    }
+    return {input.substr(0, at), input.substr(at + separator.size())};
+}
+
+Model AnyModel(FuzzedDataProvider& data) {
+    Model model;
+    ListSettings& s = model.List.Settings;
+    for (std::string* value : {&s.FormatVersion, &s.NickName, &s.ClientIniPath, &s.ClientOptionFlag, &s.XdccListFlag,
+                               &s.PackLinesMode, &s.TopMessage, &s.SummaryLine, &s.PackLine}) {
+        *value = data.ConsumeRandomLengthString(48);
+    }
+    FillPacks(data, model, [&](Pack& pack) {
+        pack.CommentFlag = Pick(data, {"0", "1", ""}, 8);
+        pack.Description = data.ConsumeRandomLengthString(64);
+        pack.SizeBytes = data.ConsumeRandomLengthString(24);
+        for (int n = data.ConsumeIntegralInRange(0, kSlotCount); n > 0; --n) {
+            PackFile& slot = pack.Files[data.ConsumeIntegralInRange(1, kSlotCount)];
+            slot.FileName = data.ConsumeRandomLengthString(48);
+            slot.FileSize = data.ConsumeRandomLengthString(24);
+        }
+    });
+    return model;
+}
+
+Model ProgramModel(FuzzedDataProvider& data) {
+    Model model;
+    ListSettings& s = model.List.Settings;
+    s = DefaultSettings("/client/mirc.ini", Pick(data, {"0", "1"}, 4));
+    s.NickName = TextForModel(data.ConsumeRandomLengthString(32));
+    if (s.NickName == kDefaultNickName) {
+        s.NickName += "_";
+    }
+    s.XdccListFlag = Pick(data, {"1", "0"}, 4);
+    s.PackLinesMode = Pick(data, {"1", "2"}, 4);
+    for (std::string* value : {&s.TopMessage, &s.SummaryLine, &s.PackLine}) {
+        if (data.ConsumeBool()) {
+            *value = TextForModel(data.ConsumeRandomLengthString(96));
+        }
+    }
+    model.CurrentList = data.ConsumeIntegralInRange(1, kListCount);
+    FillPacks(data, model, [&](Pack& pack) {
+        pack.CommentFlag = Pick(data, {"0", "1"}, 4);
+        pack.Description = TextForModel(data.ConsumeRandomLengthString(64));
+        for (int n = data.ConsumeIntegralInRange(0, kSlotCount); n > 0; --n) {
+            const std::string path = "/" + data.ConsumeRandomLengthString(48);
+            if (PathIsSafeForClient(path)) {
+                pack.Files[data.ConsumeIntegralInRange(1, kSlotCount)] = PackFile{path, Digits(data)};
+            }
+        }
+        pack.SizeBytes = data.ConsumeBool() ? SumOfFileSizes(pack) : Digits(data);
+    });
+    return model;
+}
+
+} // namespace pkw::fuzz

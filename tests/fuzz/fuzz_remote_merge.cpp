@@ -1,0 +1,98 @@
+// The remote script merge and the Save that writes its result. For any client INI file and any list the program
+// can hold: no line handed to either script holds a CR or LF; each script is empty lines, the two section headers
+// and rules whose keys count 0, 1, 2, ... per kind; each holds the responder's VERSION rule; and the files Save
+// writes are exactly those lines, each ended by CR LF, as are the display files.
+
+#include "clientscript/ClientText.h"
+#include "clientscript/RemoteMerge.h"
+#include "clientscript/Save.h"
+#include "tests/fuzz/FuzzSupport.h"
+
+#include <filesystem>
+
+namespace pkw::fuzz {
+namespace {
+
+class CheckingSink : public LineSink {
+public:
+    void WriteLine(std::string_view line) override {
+        Require(!HoldsLineBreak(line), "a line with a CR or LF inside goes to a remote script");
+        lines.emplace_back(line);
+    }
+    std::vector<std::string> lines;
+};
+
+bool IsSectionHeader(std::string_view line) {
+    const std::string_view trimmed = client_text::TrimSpaces(line);
+    return client_text::EqualsNoCase(trimmed, "[COMMANDS]") || client_text::EqualsNoCase(trimmed, "[EVENTS]");
+}
+
+// Keys count 0, 1, 2, ... per kind. An option character other than "0" or "1" allows no event reply: those rules
+// are left out, but keep their numbers, so event keys then only rise.
+void CheckScript(const std::vector<std::string>& lines, const char* name, bool eventGaps) {
+    std::string file = name;
+    for (const std::string& line : lines) {
+        file += (file.size() < 4000 ? "\n  " + line : "");
+    }
+    long next[2] = {0, 0};
+    bool versionRule = false;
+    for (const std::string& line : lines) {
+        if (line.empty() || IsSectionHeader(line)) {
+            continue;
+        }
+        const bool command = line.starts_with("cm");
+        Require(command || line.starts_with("ev"), "a line that is no rule: " + line + " in " + file);
+        const std::size_t equals = line.find('=');
+        Require(equals != std::string::npos, "a rule without '=': " + line + " in " + file);
+        long& expected = next[command ? 0 : 1];
+        const std::string key = line.substr(2, equals - 2);
+        const bool inTurn = key == std::to_string(expected);
+        const bool risen = !key.empty() && key.size() < 10 &&
+                           key.find_first_not_of("0123456789") == std::string::npos &&
+                           (key.size() == 1 || key[0] != '0') && std::stol(key) >= expected;
+        Require(inTurn || (!command && eventGaps && risen), "a rule numbered out of turn: " + line + " in " + file);
+        expected = std::stol(key) + 1;
+        versionRule = versionRule || (command && line.find("=1:VERSION:/notice *1:$nick Using Packwise") == equals);
+    }
+    Require(versionRule, "no VERSION rule of its own in " + file);
+}
+
+void CheckSavedFiles(Model model, std::string_view ini, const CheckingSink& add, const CheckingSink& old) {
+    const std::string dir = ScratchDir() + "save/";
+    std::filesystem::create_directories(dir);
+    model.ProgramDir = dir;
+    model.List.Settings.ClientIniPath = ScratchDir() + "mirc.ini";
+    WriteBytes(model.List.Settings.ClientIniPath, ini);
+    QuietMessages messages;
+    Require(SaveOfferList(model, messages) == SaveOutcome::Saved, "Save failed: " + messages.lastText);
+    Require(ReadBytes(dir + "remote.add") == JoinCrLf(add.lines), "remote.add is not the merged lines with CR LF");
+    Require(ReadBytes(dir + "remote.old") == JoinCrLf(old.lines), "remote.old is not the merged lines with CR LF");
+    Require(IsCrLfText(ReadBytes(dir + "numofile.dis")), "a line of numofile.dis does not end in CR LF");
+    Require(IsCrLfText(ReadBytes(dir + "offer.dis")), "a line of offer.dis does not end in CR LF");
+}
+
+} // namespace
+} // namespace pkw::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace std::string_view_literals;
+    using namespace pkw::fuzz;
+    const auto [ini, rest] = SplitInput(data, size, "\0\0"sv);
+    FuzzedDataProvider provider(reinterpret_cast<const std::uint8_t*>(rest.data()), rest.size());
+    pkw::Model model = ProgramModel(provider);
+
+    CheckingSink add;
+    CheckingSink old;
+    pkw::Model merged = model;
+    pkw::RemoteMerge merge(merged, add, old);
+    for (const std::string& line : SplitLines(ini)) {
+        merge.Line(line);
+    }
+    merge.Finish();
+    const std::string& flag = model.List.Settings.ClientOptionFlag;
+    const bool eventGaps = flag != "0" && flag != "1";
+    CheckScript(add.lines, "remote.add", eventGaps);
+    CheckScript(old.lines, "remote.old", eventGaps);
+    CheckSavedFiles(model, ini, add, old);
+    return 0;
+}
