@@ -5,33 +5,9 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x_session.sh"
-[ $# -eq 1 ] && [ -x "$1" ] || fail "usage: $0 PATH_OF_PKWWIN"
-pkwwin=$(realpath "$1")
+make_world "$@"
 
-work=$(mktemp -d)
-app_pid=
-cleanup() {
-    set +e
-    if [ -n "$app_pid" ]; then
-        kill "$app_pid" 2>/dev/null
-        wait "$app_pid" 2>/dev/null
-    fi
-    stop_x_session
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-program="$work/program"
-windows="$work/wine/drive_c/windows"
-mkdir -p "$program" "$windows" "$work/home" "$work/runtime"
-chmod 700 "$work/runtime"
-cp "$pkwwin" "$program/pkwwin"
-cp "$here/../fixtures/e2e/mirc.ini" "$windows/mirc.ini"
-
-start_x_session "$work"
-export WINEPREFIX="$work/wine" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
-"$program/pkwwin" >"$work/pkwwin.log" 2>&1 &
-app_pid=$!
+start_pkwwin
 
 keys_to_window "$(wait_for_window "Notice")" Return
 main=$(wait_for_window "Packwise for Windows")
@@ -71,9 +47,5 @@ grep -q 'No Files Offered.' "$program/remote.old" || fail "remote.old lacks the 
 
 click_twips "$main" 6300 5610 3135 420
 keys_to_window "$(wait_for_window "Info")" Return
-wait_for_exit "$app_pid"
-status=0
-wait "$app_pid" || status=$?
-app_pid=
-[ "$status" -eq 0 ] || fail "pkwwin ended with status $status: $(cat "$work/pkwwin.log")"
+expect_clean_exit
 echo "PASS: options and save"

@@ -86,3 +86,48 @@ click_twips() {
 click_twips_in_dialog() {
     MENU_BAR_PIXELS=0 click_twips "$@"
 }
+
+# One world per test: a fresh program folder holding a copy of pkwwin (the program keeps its files beside its
+# executable), a Wine Windows directory with the fixture mirc.ini, and a HOME of its own. Sets work, program,
+# windows; everything it starts, and the folder, go when the script exits.
+make_world() {
+    [ $# -eq 1 ] && [ -x "$1" ] || fail "usage: $0 PATH_OF_PKWWIN"
+    local pkwwin
+    pkwwin=$(realpath "$1")
+    work=$(mktemp -d)
+    app_pid=
+    trap end_world EXIT
+    program="$work/program"
+    windows="$work/wine/drive_c/windows"
+    mkdir -p "$program" "$windows" "$work/home" "$work/runtime"
+    chmod 700 "$work/runtime"
+    cp "$pkwwin" "$program/pkwwin"
+    cp "$(dirname "${BASH_SOURCE[0]}")/../fixtures/e2e/mirc.ini" "$windows/mirc.ini"
+}
+
+end_world() {
+    set +e
+    if [ -n "$app_pid" ]; then
+        kill "$app_pid" 2>/dev/null
+        wait "$app_pid" 2>/dev/null
+    fi
+    stop_x_session
+    rm -rf "$work"
+}
+
+# Starts the X session and pkwwin from its program folder; sets app_pid.
+start_pkwwin() {
+    start_x_session "$work"
+    export WINEPREFIX="$work/wine" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
+    "$program/pkwwin" >"$work/pkwwin.log" 2>&1 &
+    app_pid=$!
+}
+
+# Waits for pkwwin to end by itself and fails unless it ended cleanly.
+expect_clean_exit() {
+    wait_for_exit "$app_pid"
+    local status=0
+    wait "$app_pid" || status=$?
+    app_pid=
+    [ "$status" -eq 0 ] || fail "pkwwin ended with status $status: $(cat "$work/pkwwin.log")"
+}
