@@ -15,6 +15,7 @@
 namespace pkw {
 namespace {
 constexpr std::size_t kFlushAt = 1 << 16;
+constexpr std::int64_t kWritebackChunk = 8 << 20;
 
 mode_t CreationMode() {
     static const mode_t mode = [] {
@@ -105,7 +106,14 @@ void AtomicWriter::Flush() {
     if (!posix::WriteAll(fd_, buffer_.data(), buffer_.size())) {
         status_ = ErrorFromErrno("write", target_, errno);
     }
+    written_ += static_cast<std::int64_t>(buffer_.size());
     buffer_.clear();
+    // A large file goes to the disk while the rest is still being made, instead of all of it at the final sync.
+    // Only a hint: the sync at Commit is what counts, so a failure here is not one.
+    if (!status_ && written_ - handedOver_ >= kWritebackChunk) {
+        ::sync_file_range(fd_, handedOver_, written_ - handedOver_, SYNC_FILE_RANGE_WRITE);
+        handedOver_ = written_;
+    }
 }
 
 void AtomicWriter::StartWriteback() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -46,6 +47,8 @@ private:
     int fd_ = -1;
     FileStatus status_;
     std::string buffer_;
+    std::int64_t written_ = 0;    // bytes handed to the file so far
+    std::int64_t handedOver_ = 0; // of those, bytes the disk was asked to start writing
     bool done_ = false;
 };
 
