@@ -134,30 +134,20 @@ void RemoteMerge::WriteLines(Output& out, const std::vector<std::string>& lines)
 }
 
 void RemoteMerge::CloseRuns() {
-    if (old_.inCommands) {
-        RuleBlock block = NoOfferCommandBlock(model_, old_.nextCommand);
-        WriteLines(old_, block.lines);
-        old_.nextCommand = block.next;
-        old_.inCommands = false;
-    }
-    if (old_.inEvents) {
-        RuleBlock block = NoOfferEventBlock(model_, old_.nextEvent);
-        WriteLines(old_, block.lines);
-        old_.nextEvent = block.next;
-        old_.inEvents = false;
-    }
-    if (add_.inCommands) {
-        RuleBlock block = OfferCommandBlock(model_, add_.nextCommand);
-        WriteLines(add_, block.lines);
-        add_.nextCommand = block.next;
-        add_.inCommands = false;
-    }
-    if (add_.inEvents) {
-        RuleBlock block = OfferEventBlock(model_, add_.nextEvent);
-        WriteLines(add_, block.lines);
-        add_.nextEvent = block.next;
-        add_.inEvents = false;
-    }
+    // The block of an open run goes where the run ends, and that kind's next number moves past it.
+    auto close = [this](Output& out, bool& open, int& next, auto makeBlock) {
+        if (!open) {
+            return;
+        }
+        RuleBlock block = makeBlock(next);
+        WriteLines(out, block.lines);
+        next = block.next;
+        open = false;
+    };
+    close(old_, old_.inCommands, old_.nextCommand, [this](int c) { return NoOfferCommandBlock(model_, c); });
+    close(old_, old_.inEvents, old_.nextEvent, [this](int e) { return NoOfferEventBlock(model_, e); });
+    close(add_, add_.inCommands, add_.nextCommand, [this](int c) { return OfferCommandBlock(model_, c); });
+    close(add_, add_.inEvents, add_.nextEvent, [this](int e) { return OfferEventBlock(model_, e); });
 }
 
 void RemoteMerge::Finish() {
