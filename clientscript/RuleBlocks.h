@@ -1,10 +1,10 @@
 #pragma once
 
+#include "model/Model.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "model/Model.h"
 
 namespace pkw {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/LineStreams.h"
+
 #include <string>
 #include <string_view>
-
-#include "platform/LineStreams.h"
 
 namespace pkw {
 

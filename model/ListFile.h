@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "model/Model.h"
 #include "platform/FileError.h"
 #include "platform/Messages.h"
+
+#include <string>
 
 namespace pkw {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "model/Numbered.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "model/Numbered.h"
 
 namespace pkw {
 
@@ -62,9 +62,9 @@ struct Model {
     int CurrentPack = 1;
     int CurrentList = 1;
     bool Loading = false;
-    std::string ProgramDir;  // ends in the separator; every file of the program's own lives here
-    std::string WindowsDir;  // ends in the separator
-    std::string PickedPath;  // valid only while PickCancelled is false after a pick
+    std::string ProgramDir; // ends in the separator; every file of the program's own lives here
+    std::string WindowsDir; // ends in the separator
+    std::string PickedPath; // valid only while PickCancelled is false after a pick
     bool PickCancelled = false;
     std::string PickerLastDir; // the picker's directory after its last successful OK; memory only
     int ExpandPack = 0;        // the pack that the pack-line variables refer to; set before each ExpandPackLine

@@ -1,5 +1,8 @@
 #include "platform/AtomicWriter.h"
 
+#include "platform/Files.h"
+#include "platform/Posix.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -8,9 +11,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
-
-#include "platform/Files.h"
-#include "platform/Posix.h"
 
 namespace pkw {
 namespace {
@@ -57,7 +57,8 @@ bool IsReadOnly(const std::string& path) {
 }
 } // namespace
 
-AtomicWriter::AtomicWriter(const std::string& target) : target_(ReplacedFile(target)) {
+AtomicWriter::AtomicWriter(const std::string& target)
+    : target_(ReplacedFile(target)) {
     if (IsReadOnly(target_)) {
         status_ = FileError{"write", target_, "The file is read-only"};
         return;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/FileError.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
-
-#include "platform/FileError.h"
 
 namespace pkw {
 

@@ -1,5 +1,8 @@
 #include "platform/Files.h"
 
+#include "platform/AtomicWriter.h"
+#include "platform/Posix.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -11,18 +14,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/AtomicWriter.h"
-#include "platform/Posix.h"
-
 namespace pkw {
 namespace {
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return Lower(x) == Lower(y);
-           });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 struct DirCloser {

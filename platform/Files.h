@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/FileError.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/FileError.h"
 
 namespace pkw {
 

@@ -29,9 +29,13 @@ void Disarm() {
     killAt = 0;
 }
 
-long CallsSoFar() { return calls; }
+long CallsSoFar() {
+    return calls;
+}
 
-void ResetCount() { calls = 0; }
+void ResetCount() {
+    calls = 0;
+}
 
 int Intercept() {
     ++calls;

@@ -1,12 +1,12 @@
 #include "platform/LineReader.h"
 
+#include "platform/Files.h"
+#include "platform/Posix.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
-
-#include "platform/Files.h"
-#include "platform/Posix.h"
 
 namespace pkw {
 namespace {
@@ -21,7 +21,8 @@ std::size_t FindLineEnd(const char* data, std::size_t size) {
 }
 } // namespace
 
-LineReader::LineReader(const std::string& path) : path_(ResolveCase(path)) {
+LineReader::LineReader(const std::string& path)
+    : path_(ResolveCase(path)) {
     fd_ = posix::Open(path_, O_RDONLY);
     if (fd_ < 0) {
         status_ = ErrorFromErrno("read", path_, errno);

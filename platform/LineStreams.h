@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "platform/AtomicWriter.h"
 #include "platform/LineReader.h"
+
+#include <string>
+#include <string_view>
 
 namespace pkw {
 
@@ -25,7 +25,8 @@ public:
 // A file read line by line as a LineSource; check reader.Status() after the last line.
 class FileLineSource : public LineSource {
 public:
-    explicit FileLineSource(LineReader& reader) : reader_(reader) {}
+    explicit FileLineSource(LineReader& reader)
+        : reader_(reader) {}
     bool Next(std::string& line) override { return reader_.Next(line); }
 
 private:
@@ -35,7 +36,8 @@ private:
 // An atomically written file as a LineSink; commit the writer afterwards.
 class FileLineSink : public LineSink {
 public:
-    explicit FileLineSink(AtomicWriter& writer) : writer_(writer) {}
+    explicit FileLineSink(AtomicWriter& writer)
+        : writer_(writer) {}
     void WriteLine(std::string_view line) override { writer_.WriteLine(line); }
 
 private:

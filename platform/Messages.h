@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "platform/FileError.h"
+
+#include <string>
 
 namespace pkw {
 

@@ -1,12 +1,12 @@
 #include "platform/Posix.h"
 
+#include "platform/IoFaults.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include "platform/IoFaults.h"
 
 namespace pkw::posix {
 namespace {

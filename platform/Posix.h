@@ -3,10 +3,9 @@
 // The platform layer's own system calls, each passing through the fault seam first, so that a test can make any
 // one of them fail. Each returns what the system call returns, with errno set on failure.
 
+#include <string>
 #include <sys/stat.h>
 #include <sys/types.h>
-
-#include <string>
 
 namespace pkw::posix {
 

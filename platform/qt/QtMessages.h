@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/Messages.h"
+
 #include <QString>
 #include <deque>
 #include <functional>
-
-#include "platform/Messages.h"
 
 class QWidget;
 
@@ -17,7 +17,8 @@ namespace pkw::qt {
 // answer instead of opening a window (tests/ui/support/ModalScript records and answers from a queue).
 class QtMessages : public Messages {
 public:
-    explicit QtMessages(QWidget* parent = nullptr) : parent_(parent) {}
+    explicit QtMessages(QWidget* parent = nullptr)
+        : parent_(parent) {}
     void SetParent(QWidget* parent) { parent_ = parent; }
 
     MessageAnswer Show(const std::string& text, const std::string& title, MessageIcon icon,

@@ -1,13 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <cerrno>
-#include <filesystem>
-#include <sys/stat.h>
-
 #include "platform/AtomicWriter.h"
 #include "platform/Files.h"
 #include "platform/IoFaults.h"
 #include "tests/support/TestSupport.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace pkw {
 namespace {

@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
+#include "platform/Files.h"
+#include "tests/support/TestSupport.h"
 
 #include <cstdlib>
 #include <filesystem>
-
-#include "platform/Files.h"
-#include "tests/support/TestSupport.h"
+#include <gtest/gtest.h>
 
 namespace pkw {
 namespace {
@@ -16,10 +15,17 @@ TEST(DosNameMatches, MatchesAsDosDoes) {
         bool matches;
     };
     const Case cases[] = {
-        {"pkw1.ini", "pkw??.ini", true},   {"PKW10.INI", "pkw??.ini", true}, {"pkw.ini", "pkw??.ini", true},
-        {"pkw100.ini", "pkw??.ini", false}, {"pkw1.ini.bak", "pkw??.ini", false}, {"pkw1.txt", "pkw??.ini", false},
-        {"xpkw1.ini", "pkw??.ini", false}, {"pkw1", "pkw??.ini", false},        {"notes.txt", "*.txt", true},
-        {"a.b", "?.?", true},              {"ab.b", "?.?", false},
+        {"pkw1.ini", "pkw??.ini", true},
+        {"PKW10.INI", "pkw??.ini", true},
+        {"pkw.ini", "pkw??.ini", true},
+        {"pkw100.ini", "pkw??.ini", false},
+        {"pkw1.ini.bak", "pkw??.ini", false},
+        {"pkw1.txt", "pkw??.ini", false},
+        {"xpkw1.ini", "pkw??.ini", false},
+        {"pkw1", "pkw??.ini", false},
+        {"notes.txt", "*.txt", true},
+        {"a.b", "?.?", true},
+        {"ab.b", "?.?", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DosNameMatches(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "model/FilePicker.h"
+#include "model/Model.h"
+#include "platform/Messages.h"
+
 #include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "model/FilePicker.h"
-#include "model/Model.h"
-#include "platform/Messages.h"
 
 namespace pkw::test {
 
@@ -50,18 +50,21 @@ public:
 // Answers the picker from a script: each entry is a path to confirm, or Cancel.
 class ScriptedPicker : public FilePicker {
 public:
-    static std::string Cancel() { return std::string("\x01" "cancel"); }
+    static std::string Cancel() {
+        return std::string("\x01"
+                           "cancel");
+    }
     void Pick(Model& model) override;
 
     std::deque<std::string> answers; // an empty queue cancels
     int opened = 0;
 };
 
-std::string ReadFile(const std::string& path);          // whole file as bytes; "" when missing
+std::string ReadFile(const std::string& path); // whole file as bytes; "" when missing
 void WriteFile(const std::string& path, const std::string& bytes);
-std::string JoinCrLf(const std::vector<std::string>& lines); // each line followed by CR LF
-std::vector<std::string> SplitCrLf(const std::string& bytes);  // the inverse; fails the test on a bare LF or CR
-std::string Fixture(const std::string& name);           // the bytes of tests/fixtures/<name>
+std::string JoinCrLf(const std::vector<std::string>& lines);  // each line followed by CR LF
+std::vector<std::string> SplitCrLf(const std::string& bytes); // the inverse; fails the test on a bare LF or CR
+std::string Fixture(const std::string& name);                 // the bytes of tests/fixtures/<name>
 
 // Every regular file below `dir` with its bytes, for "nothing on disk changed" checks.
 std::vector<std::pair<std::string, std::string>> Snapshot(const std::filesystem::path& dir);

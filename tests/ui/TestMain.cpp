@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
+#include "platform/qt/Look.h"
 
 #include <QApplication>
-
-#include "platform/qt/Look.h"
+#include <gtest/gtest.h>
 
 // Widget tests run real widgets on the offscreen platform (QT_QPA_PLATFORM=offscreen, set by CTest).
 int main(int argc, char** argv) {

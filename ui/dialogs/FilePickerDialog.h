@@ -10,7 +10,8 @@ namespace pkw {
 // Any way of closing it other than a successful OK counts as Cancel.
 class FilePickerDialogPicker : public FilePicker {
 public:
-    explicit FilePickerDialogPicker(QWidget* parent = nullptr) : parent_(parent) {}
+    explicit FilePickerDialogPicker(QWidget* parent = nullptr)
+        : parent_(parent) {}
     void SetParent(QWidget* parent) { parent_ = parent; }
     void Pick(Model& model) override;
 
