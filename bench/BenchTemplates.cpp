@@ -11,7 +11,7 @@ namespace {
 void TopMessage(benchmark::State& state) {
     const Model model = FullModel("/tmp/none/mirc.ini", "/tmp/none/");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ExpandTopMessage(model));
+        benchmark::DoNotOptimize(ExpandTopMessage(model.List));
     }
 }
 BENCHMARK(TopMessage)->Name("templates/top-message")->Unit(benchmark::kMicrosecond);
@@ -19,7 +19,7 @@ BENCHMARK(TopMessage)->Name("templates/top-message")->Unit(benchmark::kMicroseco
 void SummaryLine(benchmark::State& state) {
     const Model model = FullModel("/tmp/none/mirc.ini", "/tmp/none/");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ExpandSummaryLine(model));
+        benchmark::DoNotOptimize(ExpandSummaryLine(model.List));
     }
 }
 BENCHMARK(SummaryLine)->Name("templates/summary-line")->Unit(benchmark::kMicrosecond);
@@ -29,8 +29,7 @@ void PackLines(benchmark::State& state) {
     Model model = FullModel("/tmp/none/mirc.ini", "/tmp/none/");
     for (auto _ : state) {
         for (int p = 1; p <= kPackCount; ++p) {
-            model.ExpandPack = p;
-            benchmark::DoNotOptimize(ExpandPackLine(model));
+            benchmark::DoNotOptimize(ExpandPackLine(model.List, p));
         }
     }
 }

@@ -6,7 +6,8 @@
 namespace pkw {
 
 // Writes "numofile.dis" (the summary line) and then "offer.dis" (the top message and one line per listed pack) in
-// ProgramDir, each replaced whole. Existing files are replaced under their own name, whatever its letter case.
-FileStatus WriteDisplayFiles(Model& model);
+// the program directory, each replaced whole. Existing files are replaced under their own name, whatever its letter
+// case.
+FileStatus WriteDisplayFiles(const OfferList& list, const std::string& programDir);
 
 } // namespace pkw

@@ -1,16 +1,16 @@
 #include "clientscript/RemoteMerge.h"
 
-#include "clientscript/ClientText.h"
 #include "clientscript/RuleBlocks.h"
+#include "platform/Ascii.h"
 
 #include <cstring>
 
 namespace pkw {
 namespace {
 
-using client_text::EqualsNoCase;
-using client_text::UpperAscii;
-using client_text::WordAt;
+using ascii::EqualsNoCase;
+using ascii::Upper;
+using ascii::WordAt;
 
 struct Words {
     bool xdccList = false;
@@ -52,7 +52,7 @@ Words FindWords(std::string_view line) {
 
 std::string_view RuleTail(std::string_view line) {
     const std::size_t equals = line.find('=');
-    return client_text::TrimSpaces(equals == std::string_view::npos ? line : line.substr(equals + 1));
+    return ascii::TrimSpaces(equals == std::string_view::npos ? line : line.substr(equals + 1));
 }
 
 class VectorSink : public LineSink {
@@ -67,13 +67,13 @@ private:
 
 } // namespace
 
-RemoteMerge::RemoteMerge(Model& model, LineSink& remoteAdd, LineSink& remoteOld)
-    : model_(model)
+RemoteMerge::RemoteMerge(const OfferList& list, LineSink& remoteAdd, LineSink& remoteOld)
+    : list_(list)
     , add_{remoteAdd}
     , old_{remoteOld} {}
 
 void RemoteMerge::Line(std::string_view line) {
-    const std::string_view trimmed = client_text::TrimSpaces(line);
+    const std::string_view trimmed = ascii::TrimSpaces(line);
     if (trimmed.empty()) {
         CloseRuns();
         return;
@@ -92,8 +92,8 @@ void RemoteMerge::Line(std::string_view line) {
     if (line.size() < 2) {
         return;
     }
-    const char first = UpperAscii(line[0]);
-    const char second = UpperAscii(line[1]);
+    const char first = Upper(line[0]);
+    const char second = Upper(line[1]);
     if (first == 'C' && second == 'M') {
         const Words words = FindWords(line);
         if (!words.xdccList && !words.xdccSend && !words.version) {
@@ -115,11 +115,11 @@ void RemoteMerge::CopyRule(Output& out, Kind kind, std::string_view tail) {
     key_.clear();
     if (kind == Kind::Command) {
         key_ += "cm";
-        client_text::AppendNumber(key_, out.nextCommand++);
+        ascii::AppendDecimal(key_, out.nextCommand++);
         out.inCommands = out.commandsSeen = true;
     } else {
         key_ += "ev";
-        client_text::AppendNumber(key_, out.nextEvent++);
+        ascii::AppendDecimal(key_, out.nextEvent++);
         out.inEvents = out.eventsSeen = true;
     }
     key_ += '=';
@@ -144,10 +144,10 @@ void RemoteMerge::CloseRuns() {
         next = block.next;
         open = false;
     };
-    close(old_, old_.inCommands, old_.nextCommand, [this](int c) { return NoOfferCommandBlock(model_, c); });
-    close(old_, old_.inEvents, old_.nextEvent, [this](int e) { return NoOfferEventBlock(model_, e); });
-    close(add_, add_.inCommands, add_.nextCommand, [this](int c) { return OfferCommandBlock(model_, c); });
-    close(add_, add_.inEvents, add_.nextEvent, [this](int e) { return OfferEventBlock(model_, e); });
+    close(old_, old_.inCommands, old_.nextCommand, [this](int c) { return NoOfferCommandBlock(c); });
+    close(old_, old_.inEvents, old_.nextEvent, [this](int e) { return NoOfferEventBlock(list_.Settings, e); });
+    close(add_, add_.inCommands, add_.nextCommand, [this](int c) { return OfferCommandBlock(list_, c); });
+    close(add_, add_.inEvents, add_.nextEvent, [this](int e) { return OfferEventBlock(list_, e); });
 }
 
 void RemoteMerge::Finish() {
@@ -163,24 +163,24 @@ void RemoteMerge::Finish() {
         WriteLines(out, block.lines);
     };
     if (!add_.commandsSeen) {
-        addSection(add_, "[Commands]", OfferCommandBlock(model_, add_.nextCommand));
+        addSection(add_, "[Commands]", OfferCommandBlock(list_, add_.nextCommand));
     }
     if (!add_.eventsSeen) {
-        addSection(add_, "[Events]", OfferEventBlock(model_, add_.nextEvent));
+        addSection(add_, "[Events]", OfferEventBlock(list_, add_.nextEvent));
     }
     if (!old_.commandsSeen) {
-        addSection(old_, "[Commands]", NoOfferCommandBlock(model_, old_.nextCommand));
+        addSection(old_, "[Commands]", NoOfferCommandBlock(old_.nextCommand));
     }
     if (!old_.eventsSeen) {
-        addSection(old_, "[Events]", NoOfferEventBlock(model_, old_.nextEvent));
+        addSection(old_, "[Events]", NoOfferEventBlock(list_.Settings, old_.nextEvent));
     }
 }
 
-MergedScripts MergeRemoteRules(Model& model, const std::vector<std::string>& clientIniLines) {
+MergedScripts MergeRemoteRules(const OfferList& list, const std::vector<std::string>& clientIniLines) {
     MergedScripts scripts;
     VectorSink add(scripts.remoteAdd);
     VectorSink old(scripts.remoteOld);
-    RemoteMerge merge(model, add, old);
+    RemoteMerge merge(list, add, old);
     for (const std::string& line : clientIniLines) {
         merge.Line(line);
     }

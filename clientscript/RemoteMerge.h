@@ -24,7 +24,7 @@ namespace pkw {
 // Every other line is left out.
 class RemoteMerge {
 public:
-    RemoteMerge(Model& model, LineSink& remoteAdd, LineSink& remoteOld);
+    RemoteMerge(const OfferList& list, LineSink& remoteAdd, LineSink& remoteOld);
 
     void Line(std::string_view line);
     void Finish();
@@ -45,7 +45,7 @@ private:
     void CloseRuns();
     void WriteLines(Output& out, const std::vector<std::string>& lines);
 
-    Model& model_;
+    const OfferList& list_;
     Output add_;
     Output old_;
     std::string key_; // reused for every copied rule
@@ -57,6 +57,6 @@ struct MergedScripts {
     std::vector<std::string> remoteAdd;
     std::vector<std::string> remoteOld;
 };
-MergedScripts MergeRemoteRules(Model& model, const std::vector<std::string>& clientIniLines);
+MergedScripts MergeRemoteRules(const OfferList& list, const std::vector<std::string>& clientIniLines);
 
 } // namespace pkw

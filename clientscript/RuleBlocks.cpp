@@ -1,6 +1,7 @@
 #include "clientscript/RuleBlocks.h"
 
-#include "clientscript/ClientText.h"
+#include "model/PackFigures.h"
+#include "platform/Ascii.h"
 #include "platform/Files.h"
 #include "templates/Templates.h"
 
@@ -9,14 +10,14 @@
 namespace pkw {
 namespace {
 
-using client_text::NumberText;
+using ascii::Decimal;
 
 constexpr std::string_view kVersionRule = "=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune";
 constexpr std::string_view kNoFilesText = "**Packwise By Kestrune** No Files Offered.";
 
 std::string Key(std::string_view kind, int number) {
     std::string key(kind);
-    client_text::AppendNumber(key, number);
+    ascii::AppendDecimal(key, number);
     return key;
 }
 
@@ -32,14 +33,6 @@ std::optional<std::string_view> EventReplyStart(const ListSettings& settings) {
     return std::nullopt;
 }
 
-int UsedSlots(const Pack& pack) {
-    int used = 0;
-    for (const PackFile& file : pack.Files) {
-        used += file.FileName.empty() ? 0 : 1;
-    }
-    return used;
-}
-
 // The pack's files as the client reads them, each followed by one blank.
 std::string SendFileList(const Pack& pack) {
     std::string files;
@@ -47,7 +40,7 @@ std::string SendFileList(const Pack& pack) {
         if (file.FileName.empty()) {
             continue;
         }
-        std::string_view path = client_text::TrimSpaces(file.FileName);
+        std::string_view path = ascii::TrimSpaces(file.FileName);
         if (!path.empty()) {
             files += ClientPath(path);
         }
@@ -64,7 +57,7 @@ std::string OneLinePackList(const OfferList& list) {
         if (!IsOffered(pack)) {
             continue;
         }
-        text += "#" + NumberText(i) + " " + pack.Description + " [" + NumberText(UsedSlots(pack)) + " file(s), " +
+        text += "#" + Decimal(i) + " " + pack.Description + " [" + Decimal(UsedSlots(pack)) + " file(s), " +
                 SizeToKb(pack.SizeBytes) + "kb]  ";
     }
     return text;
@@ -81,20 +74,19 @@ int LastOfferedPack(const OfferList& list) {
 
 // The XDCC LIST reply as a chain: the top message names rule "XDCC LIST1", the k-th offered pack's line names
 // rule k + 1, the last pack's line names none. Without an offered pack only the top message is written.
-void AppendMultiLineChain(Model& model, RuleBlock& block) {
-    block.lines.push_back(Key("cm", block.next++) + "=1:XDCC LIST:/NOTICE *1:$nick " + ExpandTopMessage(model) +
+void AppendMultiLineChain(const OfferList& list, RuleBlock& block) {
+    block.lines.push_back(Key("cm", block.next++) + "=1:XDCC LIST:/NOTICE *1:$nick " + ExpandTopMessage(list) +
                           " :> XDCC LIST1");
-    const int last = LastOfferedPack(model.List);
+    const int last = LastOfferedPack(list);
     int link = 1;
     for (int i = 1; i <= kPackCount; ++i) {
-        if (!IsOffered(model.List.Packs[i])) {
+        if (!IsOffered(list.Packs[i])) {
             continue;
         }
-        model.ExpandPack = i;
         std::string line =
-            Key("cm", block.next++) + "=1:XDCC LIST" + NumberText(link) + ":/NOTICE *1:$nick " + ExpandPackLine(model);
+            Key("cm", block.next++) + "=1:XDCC LIST" + Decimal(link) + ":/NOTICE *1:$nick " + ExpandPackLine(list, i);
         if (i != last) {
-            line += " :> XDCC LIST" + NumberText(link + 1);
+            line += " :> XDCC LIST" + Decimal(link + 1);
         }
         block.lines.push_back(std::move(line));
         ++link;
@@ -132,19 +124,18 @@ std::string_view PathProblem(std::string_view path) {
 
 } // namespace
 
-RuleBlock OfferCommandBlock(Model& model, int nextCommand) {
-    const OfferList& list = model.List;
+RuleBlock OfferCommandBlock(const OfferList& list, int nextCommand) {
     RuleBlock block{{}, nextCommand};
     for (int i = 1; i <= kPackCount; ++i) {
         if (IsOffered(list.Packs[i])) {
-            block.lines.push_back(Key("cm", block.next++) + "=1:XDCC SEND #" + NumberText(i) + ":/dcc send *1:$nick " +
+            block.lines.push_back(Key("cm", block.next++) + "=1:XDCC SEND #" + Decimal(i) + ":/dcc send *1:$nick " +
                                   SendFileList(list.Packs[i]));
         }
     }
     block.lines.push_back(Key("cm", block.next++) + std::string(kVersionRule));
     if (list.Settings.XdccListFlag == "1") {
         if (list.Settings.PackLinesMode == "2") {
-            AppendMultiLineChain(model, block);
+            AppendMultiLineChain(list, block);
         } else {
             block.lines.push_back(Key("cm", block.next++) + "=1:XDCC LIST:/NOTICE *1:$nick " + OneLinePackList(list));
         }
@@ -152,8 +143,7 @@ RuleBlock OfferCommandBlock(Model& model, int nextCommand) {
     return block;
 }
 
-RuleBlock OfferEventBlock(const Model& model, int nextEvent) {
-    const OfferList& list = model.List;
+RuleBlock OfferEventBlock(const OfferList& list, int nextEvent) {
     const std::optional<std::string_view> replyStart = EventReplyStart(list.Settings);
     RuleBlock block{{}, nextEvent};
     // A number is used up even when the option character allows no reply, so that the numbering stays the same.
@@ -163,7 +153,7 @@ RuleBlock OfferEventBlock(const Model& model, int nextEvent) {
         }
         const int number = block.next++;
         if (replyStart) {
-            block.lines.push_back(Key("ev", number) + "=1:ON TEXT:=XDCC SEND #" + NumberText(i) + ":?:" +
+            block.lines.push_back(Key("ev", number) + "=1:ON TEXT:=XDCC SEND #" + Decimal(i) + ":?:" +
                                   std::string(*replyStart) + "/dcc send *1:$nick " + SendFileList(list.Packs[i]));
         }
     }
@@ -177,15 +167,15 @@ RuleBlock OfferEventBlock(const Model& model, int nextEvent) {
     return block;
 }
 
-RuleBlock NoOfferCommandBlock(const Model& /*model*/, int nextCommand) {
+RuleBlock NoOfferCommandBlock(int nextCommand) {
     RuleBlock block{{}, nextCommand};
     block.lines.push_back(Key("cm", block.next++) + std::string(kVersionRule));
     block.lines.push_back(Key("cm", block.next++) + "=1:XDCC LIST:/notice *1:$nick " + std::string(kNoFilesText));
     return block;
 }
 
-RuleBlock NoOfferEventBlock(const Model& model, int nextEvent) {
-    const std::optional<std::string_view> replyStart = EventReplyStart(model.List.Settings);
+RuleBlock NoOfferEventBlock(const ListSettings& settings, int nextEvent) {
+    const std::optional<std::string_view> replyStart = EventReplyStart(settings);
     RuleBlock block{{}, nextEvent};
     const int number = block.next++;
     if (replyStart) {

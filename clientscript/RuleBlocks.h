@@ -15,10 +15,10 @@ struct RuleBlock {
 };
 
 // The four blocks of XDCC responder rules. Each starts at the given next free number of its kind.
-RuleBlock OfferCommandBlock(Model& model, int nextCommand); // sets ExpandPack for the multi-line chain
-RuleBlock OfferEventBlock(const Model& model, int nextEvent);
-RuleBlock NoOfferCommandBlock(const Model& model, int nextCommand);
-RuleBlock NoOfferEventBlock(const Model& model, int nextEvent);
+RuleBlock OfferCommandBlock(const OfferList& list, int nextCommand);
+RuleBlock OfferEventBlock(const OfferList& list, int nextEvent);
+RuleBlock NoOfferCommandBlock(int nextCommand);
+RuleBlock NoOfferEventBlock(const ListSettings& settings, int nextEvent);
 
 // Whether the client can take this path into a SEND rule as it stands. A path with a blank, a double quote,
 // "|", "$", "%" or a control character would be split or evaluated by the client, and is refused when picked.

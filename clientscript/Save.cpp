@@ -1,9 +1,9 @@
 #include "clientscript/Save.h"
 
-#include "clientscript/ClientText.h"
 #include "clientscript/DisplayFiles.h"
 #include "clientscript/RemoteMerge.h"
 #include "model/ListFile.h"
+#include "platform/Ascii.h"
 #include "platform/AtomicWriter.h"
 #include "platform/LineReader.h"
 #include "platform/LineStreams.h"
@@ -23,7 +23,7 @@ constexpr const char* kClientFilesKept =
 
 // Streams the client INI file once into both script files. Neither file is replaced unless the whole INI file was
 // read and both were written and synced; should the second rename fail, the first file is already the new one.
-std::optional<SaveFailure> WriteRemoteScripts(Model& model) {
+std::optional<SaveFailure> WriteRemoteScripts(const Model& model) {
     const std::string& iniPath = model.List.Settings.ClientIniPath;
     if (iniPath.empty()) {
         return SaveFailure{{"read", "mirc.ini", "This offer list names no client INI file; use the Setup menu"},
@@ -33,7 +33,7 @@ std::optional<SaveFailure> WriteRemoteScripts(Model& model) {
     AtomicWriter remoteOld(model.ProgramDir + "remote.old");
     FileLineSink addSink(remoteAdd);
     FileLineSink oldSink(remoteOld);
-    RemoteMerge merge(model, addSink, oldSink);
+    RemoteMerge merge(model.List, addSink, oldSink);
 
     LineReader reader(iniPath);
     std::string line;
@@ -65,13 +65,13 @@ std::string_view NameOf(std::string_view path) {
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-std::optional<SaveFailure> WriteDisplayFilesOf(Model& model) {
-    FileStatus status = WriteDisplayFiles(model);
+std::optional<SaveFailure> WriteDisplayFilesOf(const Model& model) {
+    FileStatus status = WriteDisplayFiles(model.List, model.ProgramDir);
     if (!status) {
         return std::nullopt;
     }
     // The summary file is written first; when it fails the offer file is not touched either.
-    if (client_text::EqualsNoCase(NameOf(status->path), "NUMOFILE.DIS")) {
+    if (ascii::EqualsNoCase(NameOf(status->path), "NUMOFILE.DIS")) {
         return SaveFailure{*status, "The offer list, remote.add and remote.old were saved; numofile.dis and "
                                     "offer.dis were left as they were."};
     }
@@ -81,7 +81,7 @@ std::optional<SaveFailure> WriteDisplayFilesOf(Model& model) {
 
 } // namespace
 
-SaveOutcome SaveOfferList(Model& model, Messages& messages) {
+SaveOutcome SaveOfferList(const Model& model, Messages& messages) {
     switch (WriteOfferList(model, messages)) {
     case ListWriteOutcome::Refused:
         return SaveOutcome::Refused;
@@ -101,8 +101,8 @@ SaveOutcome SaveOfferList(Model& model, Messages& messages) {
     }
 
     messages.Beep();
-    messages.Show("Done Saving Offer List #" + client_text::NumberText(model.CurrentList) + "...", "Save",
-                  MessageIcon::None, MessageButtons::Ok);
+    messages.Show("Done Saving Offer List #" + ascii::Decimal(model.CurrentList) + "...", "Save", MessageIcon::None,
+                  MessageButtons::Ok);
     return SaveOutcome::Saved;
 }
 

@@ -12,6 +12,6 @@ enum class SaveOutcome { Refused, Saved, Failed };
 // Refused: the nickname check stopped it before anything was written (the main window then does not redraw).
 // Failed: a file could not be read or written; the user has been told which and why, and every file is either
 // its complete new version or untouched.
-SaveOutcome SaveOfferList(Model& model, Messages& messages);
+SaveOutcome SaveOfferList(const Model& model, Messages& messages);
 
 } // namespace pkw

@@ -27,7 +27,7 @@ public:
             ForceClientOption2(scratch_);
             out_.WriteLine(scratch_);
         } else {
-            if (insertPending_ && IsBlank(line)) {
+            if (insertPending_ && ascii::IsBlank(line)) {
                 InsertProgramAliases();
             }
             out_.WriteLine(line);

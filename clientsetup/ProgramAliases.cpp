@@ -1,6 +1,6 @@
 #include "clientsetup/ProgramAliases.h"
 
-#include "clientsetup/IniLines.h"
+#include "platform/Ascii.h"
 
 namespace pkw {
 namespace {
@@ -9,12 +9,12 @@ constexpr std::array<std::string_view, 5> kMarkers = {"/PKWON", "/PKWOFF", "/PKW
 
 bool HoldsProgramMarker(std::string_view line) {
     for (std::size_t at = line.find('/'); at != std::string_view::npos; at = line.find('/', at + 1)) {
-        const char next = at + 1 < line.size() ? ini_lines::Upper(line[at + 1]) : '\0';
+        const char next = at + 1 < line.size() ? ascii::Upper(line[at + 1]) : '\0';
         if (next != 'P' && next != 'R') {
             continue;
         }
         for (std::string_view marker : kMarkers) {
-            if (ini_lines::StartsWithNoCase(line.substr(at), marker)) {
+            if (ascii::StartsWithNoCase(line.substr(at), marker)) {
                 return true;
             }
         }

@@ -1,5 +1,7 @@
 #include "model/ListFields.h"
 
+#include "model/StorableText.h"
+
 namespace pkw {
 namespace {
 
@@ -9,15 +11,7 @@ bool IsBlank(char c) {
 
 void AppendQuoted(std::string& line, std::string_view value) {
     line += '"';
-    for (char c : value) {
-        if (c == '"') {
-            line += '\'';
-        } else if (c == '\r' || c == '\n') {
-            line += ' ';
-        } else {
-            line += c;
-        }
-    }
+    AppendStorable(line, value);
     line += '"';
 }
 

@@ -10,10 +10,8 @@ namespace {
 void WriteHeader(AtomicWriter& out, const ListSettings& settings) {
     // The version is the writer's, not whatever an old file once said.
     out.WriteLine(JoinFields({kFormatVersion}));
-    for (const std::string* value :
-         {&settings.NickName, &settings.ClientIniPath, &settings.ClientOptionFlag, &settings.XdccListFlag,
-          &settings.PackLinesMode, &settings.TopMessage, &settings.SummaryLine, &settings.PackLine}) {
-        out.WriteLine(JoinFields({*value}));
+    for (std::string ListSettings::*field : kStoredSettings) {
+        out.WriteLine(JoinFields({settings.*field}));
     }
 }
 
@@ -36,7 +34,7 @@ std::string ListFilePath(const Model& model, int n) {
     return ResolveCase(model.ProgramDir + "PKW" + std::to_string(n) + ".INI");
 }
 
-ListWriteOutcome WriteOfferList(Model& model, Messages& messages) {
+ListWriteOutcome WriteOfferList(const Model& model, Messages& messages) {
     if (model.List.Settings.NickName == kDefaultNickName) {
         messages.Show("Go to [More Options] to change your nickname", "Notice", MessageIcon::Information,
                       MessageButtons::Ok);

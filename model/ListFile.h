@@ -29,7 +29,7 @@ enum class ListWriteOutcome { Refused, Written, Failed };
 
 // Save's first step: writes the model to list CurrentList's file. Refused (with the "Go to [More Options] ..."
 // notice) while the nickname is exactly "Nonym". Failed: the old file is unchanged and the user has been told.
-ListWriteOutcome WriteOfferList(Model& model, Messages& messages);
+ListWriteOutcome WriteOfferList(const Model& model, Messages& messages);
 
 // Writes a complete list file at `path` from the given header (FormatVersion is ignored: "2.00" is written)
 // and 22 empty packs, replacing any file of that name.

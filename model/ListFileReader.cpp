@@ -78,10 +78,8 @@ bool ListParser::Value(std::string& value, const std::string& where) {
 }
 
 bool ListParser::Header() {
-    ListSettings& s = list_.Settings;
-    for (std::string* value : {&s.NickName, &s.ClientIniPath, &s.ClientOptionFlag, &s.XdccListFlag, &s.PackLinesMode,
-                               &s.TopMessage, &s.SummaryLine, &s.PackLine}) {
-        if (!Value(*value, "in its settings")) {
+    for (std::string ListSettings::*field : kStoredSettings) {
+        if (!Value(list_.Settings.*field, "in its settings")) {
             return false;
         }
     }

@@ -2,7 +2,7 @@
 
 #include "model/Numbered.h"
 
-#include <cstdint>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -48,6 +48,12 @@ struct ListSettings {
     bool operator==(const ListSettings&) const = default;
 };
 
+// The eight header values a list file stores after its version, in file order.
+inline constexpr std::array<std::string ListSettings::*, 8> kStoredSettings = {
+    &ListSettings::NickName,     &ListSettings::ClientIniPath, &ListSettings::ClientOptionFlag,
+    &ListSettings::XdccListFlag, &ListSettings::PackLinesMode, &ListSettings::TopMessage,
+    &ListSettings::SummaryLine,  &ListSettings::PackLine};
+
 struct OfferList {
     ListSettings Settings;
     Numbered<Pack, kPackCount> Packs;
@@ -67,7 +73,6 @@ struct Model {
     std::string PickedPath; // valid only while PickCancelled is false after a pick
     bool PickCancelled = false;
     std::string PickerLastDir; // the picker's directory after its last successful OK; memory only
-    int ExpandPack = 0;        // the pack that the pack-line variables refer to; set before each ExpandPackLine
 
     static Numbered<int, kPackCount> AllOnes() {
         Numbered<int, kPackCount> ones;
@@ -83,16 +88,5 @@ ListSettings DefaultSettings(const std::string& clientIniPath, const std::string
 // Empties every pack: no description, size "0", not a comment, no files. Settings and run-time values stay.
 void ClearPacks(OfferList& list);
 void ClearPack(Pack& pack);
-
-// Numeric value of a size text: its leading decimal digits after leading blanks, 64-bit; anything else is 0.
-std::int64_t NumericValue(std::string_view text);
-
-// Sum of the numeric values of the pack's FileSize values, as plain digits.
-std::string SumOfFileSizes(const Pack& pack);
-
-// Text typed by the user on its way into the model: a double quote cannot be stored in a list file, so it becomes
-// an apostrophe; a line break (CR or LF, pasted into a box) would split a line of every file the text goes into,
-// so it becomes a blank.
-std::string TextForModel(std::string_view typed);
 
 } // namespace pkw

@@ -1,5 +1,6 @@
 #include "platform/Files.h"
 
+#include "platform/Ascii.h"
 #include "platform/AtomicWriter.h"
 #include "platform/Posix.h"
 
@@ -16,15 +17,6 @@
 
 namespace pkw {
 namespace {
-
-char Lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
-}
 
 struct DirCloser {
     void operator()(DIR* dir) const { closedir(dir); }
@@ -66,7 +58,7 @@ bool DosPartMatches(std::string_view name, std::string_view pattern) {
             }
             continue;
         }
-        if (want != '?' && Lower(want) != Lower(name[i])) {
+        if (want != '?' && ascii::Lower(want) != ascii::Lower(name[i])) {
             return false;
         }
         ++i;
@@ -95,7 +87,7 @@ std::string ResolveCase(const std::string& path) {
         return path;
     }
     for (const std::string& entry : EntryNames(directory)) {
-        if (SameIgnoringCase(entry, name)) {
+        if (ascii::EqualsNoCase(entry, name)) {
             return path.substr(0, path.size() - name.size()) + entry;
         }
     }

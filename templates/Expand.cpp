@@ -1,73 +1,56 @@
+#include "model/PackFigures.h"
 #include "templates/Scanner.h"
 #include "templates/Templates.h"
 
 namespace pkw {
 namespace {
 
-std::string OfferedCount(const OfferList& list) {
-    int count = 0;
-    for (const Pack& pack : list.Packs) {
-        count += IsOffered(pack) ? 1 : 0;
-    }
-    return std::to_string(count);
-}
-
-std::optional<std::string> ListVariable(const Model& model, char name) {
+std::optional<std::string> ListVariable(const OfferList& list, char name) {
     switch (name) {
     case 'N':
-        return model.List.Settings.NickName;
+        return list.Settings.NickName;
     case 'T':
-        return OfferedCount(model.List);
+        return std::to_string(OfferedCount(list));
     case 'A':
-        return SizeToKb(TotalSizeBytes(model.List));
+        return SizeToKb(TotalSizeBytes(list));
     case 'B':
-        return TotalSizeBytes(model.List);
+        return TotalSizeBytes(list);
     default:
         return std::nullopt;
     }
 }
 
-int FileCount(const Pack& pack) {
-    int count = 0;
-    for (const PackFile& file : pack.Files) {
-        count += file.FileName.empty() ? 0 : 1;
-    }
-    return count;
-}
-
-std::optional<std::string> PackVariable(const Model& model, char name) {
-    // ExpandPack is set by the caller before each pack line; outside 1..22 the pack is taken as empty.
+std::optional<std::string> PackVariable(const OfferList& list, int number, char name) {
     static const Pack kNoPack;
-    const bool valid = model.ExpandPack >= 1 && model.ExpandPack <= kPackCount;
-    const Pack& pack = valid ? model.List.Packs[model.ExpandPack] : kNoPack;
+    const Pack& pack = number >= 1 && number <= kPackCount ? list.Packs[number] : kNoPack;
     switch (name) {
     case 'P':
-        return std::to_string(model.ExpandPack);
+        return std::to_string(number);
     case 'D':
         return pack.Description;
     case 'F':
-        return std::to_string(FileCount(pack));
+        return std::to_string(UsedSlots(pack));
     case 'K':
         return SizeToKb(SumOfFileSizes(pack));
     case 'G':
         return SumOfFileSizes(pack);
     default:
-        return ListVariable(model, name);
+        return ListVariable(list, name);
     }
 }
 
 } // namespace
 
-std::string ExpandTopMessage(const Model& model) {
-    return ScanTemplate(model.List.Settings.TopMessage, [&](char name) { return ListVariable(model, name); });
+std::string ExpandTopMessage(const OfferList& list) {
+    return ScanTemplate(list.Settings.TopMessage, [&](char name) { return ListVariable(list, name); });
 }
 
-std::string ExpandSummaryLine(const Model& model) {
-    return ScanTemplate(model.List.Settings.SummaryLine, [&](char name) { return ListVariable(model, name); });
+std::string ExpandSummaryLine(const OfferList& list) {
+    return ScanTemplate(list.Settings.SummaryLine, [&](char name) { return ListVariable(list, name); });
 }
 
-std::string ExpandPackLine(const Model& model) {
-    return ScanTemplate(model.List.Settings.PackLine, [&](char name) { return PackVariable(model, name); });
+std::string ExpandPackLine(const OfferList& list, int pack) {
+    return ScanTemplate(list.Settings.PackLine, [&](char name) { return PackVariable(list, pack, name); });
 }
 
 } // namespace pkw

@@ -1,5 +1,7 @@
 #include "bench/support/FullOfferList.h"
 
+#include "model/PackFigures.h"
+
 namespace pkw::bench {
 
 OfferList FullOfferList(const std::string& clientIniPath, int variant) {

@@ -21,7 +21,7 @@ FileStatus MergeRemoteScripts(Model& model) {
     AtomicWriter remoteOld(model.ProgramDir + "remote.old");
     FileLineSink addSink(remoteAdd);
     FileLineSink oldSink(remoteOld);
-    RemoteMerge merge(model, addSink, oldSink);
+    RemoteMerge merge(model.List, addSink, oldSink);
     LineReader reader(model.List.Settings.ClientIniPath);
     std::string line;
     while (!remoteAdd.Failed() && !remoteOld.Failed() && reader.Next(line)) {

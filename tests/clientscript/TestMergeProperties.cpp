@@ -78,7 +78,7 @@ TEST(RemoteMergeProperties, RandomClientIniFilesGiveWellFormedScripts) {
             clientIni.push_back(kVocabulary[pick(random)]);
         }
         Model model = OneTool();
-        MergedScripts scripts = MergeRemoteRules(model, clientIni);
+        MergedScripts scripts = MergeRemoteRules(model.List, clientIni);
         SCOPED_TRACE("round " + std::to_string(round));
         ExpectWellFormed(scripts.remoteAdd, version);
         ExpectWellFormed(scripts.remoteOld, version);

@@ -46,7 +46,7 @@ class MergeCases : public testing::TestWithParam<MergeCase> {};
 
 TEST_P(MergeCases, GivesExactlyTheseScripts) {
     Model model = OneTool();
-    MergedScripts scripts = MergeRemoteRules(model, GetParam().clientIni);
+    MergedScripts scripts = MergeRemoteRules(model.List, GetParam().clientIni);
     EXPECT_EQ(scripts.remoteAdd, GetParam().remoteAdd);
     EXPECT_EQ(scripts.remoteOld, GetParam().remoteOld);
 }
@@ -185,7 +185,7 @@ TEST(RemoteMerge, OnlyTheFirstFinishCounts) {
         void WriteLine(std::string_view line) override { lines.emplace_back(line); }
         Lines& lines;
     } addSink(add), oldSink(old);
-    RemoteMerge merge(model, addSink, oldSink);
+    RemoteMerge merge(model.List, addSink, oldSink);
     merge.Finish();
     merge.Finish();
     EXPECT_EQ(add, kNoRulesAdd);

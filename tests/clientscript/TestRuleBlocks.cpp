@@ -15,7 +15,7 @@ const std::string kTopMessage = "[**] PACKS OFFERED. /MSG Tester XDCC SEND #N fo
 
 TEST(OfferCommandBlock, WorkedExampleInOneLine) {
     Model model = UtilitiesAndGameDemo();
-    RuleBlock block = OfferCommandBlock(model, 2);
+    RuleBlock block = OfferCommandBlock(model.List, 2);
     EXPECT_EQ(block.lines, (std::vector<std::string>{
                                "cm2=" + kUtilitiesSend,
                                "cm3=" + kDemoSend,
@@ -28,7 +28,7 @@ TEST(OfferCommandBlock, WorkedExampleInOneLine) {
 TEST(OfferCommandBlock, WorkedExampleAsMultiLineChain) {
     Model model = UtilitiesAndGameDemo();
     model.List.Settings.PackLinesMode = "2";
-    RuleBlock block = OfferCommandBlock(model, 2);
+    RuleBlock block = OfferCommandBlock(model.List, 2);
     EXPECT_EQ(block.lines, (std::vector<std::string>{
                                "cm2=" + kUtilitiesSend,
                                "cm3=" + kDemoSend,
@@ -54,7 +54,7 @@ class OfferCommandCases : public testing::TestWithParam<CommandCase> {};
 TEST_P(OfferCommandCases, WritesExactlyTheseRules) {
     Model model = UtilitiesAndGameDemo();
     GetParam().change(model);
-    RuleBlock block = OfferCommandBlock(model, 0);
+    RuleBlock block = OfferCommandBlock(model.List, 0);
     EXPECT_EQ(block.lines, GetParam().lines);
     EXPECT_EQ(block.next, static_cast<int>(GetParam().lines.size()));
 }
@@ -129,11 +129,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "cm7=1:XDCC LIST3:/NOTICE *1:$nick #22 Last [0 file(s), 0kb]"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST(OfferCommandBlock, ChainSetsExpandPackToEachSlotInTurn) {
+TEST(OfferCommandBlock, ChainExpandsEachOfferedPacksLineForItsSlot) {
     Model model = UtilitiesAndGameDemo();
     model.List.Settings.PackLinesMode = "2";
     model.List.Settings.PackLine = "%P%";
-    RuleBlock block = OfferCommandBlock(model, 0);
+    RuleBlock block = OfferCommandBlock(model.List, 0);
     ASSERT_EQ(block.lines.size(), 6u);
     EXPECT_EQ(block.lines[4], "cm4=1:XDCC LIST1:/NOTICE *1:$nick 1 :> XDCC LIST2");
     EXPECT_EQ(block.lines[5], "cm5=1:XDCC LIST2:/NOTICE *1:$nick 3");
@@ -141,7 +141,7 @@ TEST(OfferCommandBlock, ChainSetsExpandPackToEachSlotInTurn) {
 
 TEST(OfferEventBlock, ClosesThePrivateWindowFirstWhenTheOptionIsZero) {
     Model model = UtilitiesAndGameDemo();
-    RuleBlock block = OfferEventBlock(model, 4);
+    RuleBlock block = OfferEventBlock(model.List, 4);
     EXPECT_EQ(block.lines,
               (std::vector<std::string>{
                   "ev4=1:ON TEXT:=XDCC SEND #1:?:/closemsg $1 | /dcc send *1:$nick Z:\\UTIL\\A.ZIP Z:\\UTIL\\B.ZIP ",
@@ -155,7 +155,7 @@ TEST(OfferEventBlock, RepliesDirectlyWhenTheOptionIsOneAndAlwaysInOneLine) {
     Model model = UtilitiesAndGameDemo();
     model.List.Settings.ClientOptionFlag = "1";
     model.List.Settings.PackLinesMode = "2";
-    RuleBlock block = OfferEventBlock(model, 0);
+    RuleBlock block = OfferEventBlock(model.List, 0);
     EXPECT_EQ(block.lines, (std::vector<std::string>{
                                "ev0=1:ON TEXT:=XDCC SEND #1:?:/dcc send *1:$nick Z:\\UTIL\\A.ZIP Z:\\UTIL\\B.ZIP ",
                                "ev1=1:ON TEXT:=XDCC SEND #3:?:/dcc send *1:$nick Z:\\G\\DEMO.ZIP ",
@@ -167,7 +167,7 @@ TEST(OfferEventBlock, RepliesDirectlyWhenTheOptionIsOneAndAlwaysInOneLine) {
 TEST(OfferEventBlock, XdccListOffLeavesTheSendRulesOnly) {
     Model model = UtilitiesAndGameDemo();
     model.List.Settings.XdccListFlag = "0";
-    RuleBlock block = OfferEventBlock(model, 0);
+    RuleBlock block = OfferEventBlock(model.List, 0);
     ASSERT_EQ(block.lines.size(), 2u);
     EXPECT_EQ(block.lines[1], "ev1=1:ON TEXT:=XDCC SEND #3:?:/closemsg $1 | /dcc send *1:$nick Z:\\G\\DEMO.ZIP ");
     EXPECT_EQ(block.next, 2);
@@ -175,7 +175,7 @@ TEST(OfferEventBlock, XdccListOffLeavesTheSendRulesOnly) {
 
 TEST(OfferEventBlock, WithoutOfferedPacksHoldsTheListRuleAlone) {
     Model model = EmptyOffer();
-    RuleBlock block = OfferEventBlock(model, 0);
+    RuleBlock block = OfferEventBlock(model.List, 0);
     EXPECT_EQ(block.lines,
               (std::vector<std::string>{"ev0=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /NOTICE *1:$nick FILES OFFERED: "}));
     EXPECT_EQ(block.next, 1);
@@ -184,7 +184,7 @@ TEST(OfferEventBlock, WithoutOfferedPacksHoldsTheListRuleAlone) {
 TEST(OfferEventBlock, AnUnknownOptionCharacterUsesNumbersButWritesNoReply) {
     Model model = UtilitiesAndGameDemo();
     model.List.Settings.ClientOptionFlag = "x";
-    RuleBlock block = OfferEventBlock(model, 10);
+    RuleBlock block = OfferEventBlock(model.List, 10);
     EXPECT_TRUE(block.lines.empty());
     EXPECT_EQ(block.next, 13);
 }
@@ -194,14 +194,14 @@ TEST(NoOfferBlocks, AreTheSameWhateverTheListSettings) {
         Model model = UtilitiesAndGameDemo();
         model.List.Settings.XdccListFlag = listFlag;
         model.List.Settings.PackLinesMode = "2";
-        RuleBlock commands = NoOfferCommandBlock(model, 3);
+        RuleBlock commands = NoOfferCommandBlock(3);
         EXPECT_EQ(commands.lines, (std::vector<std::string>{
                                       "cm3" + kVersion,
                                       "cm4=1:XDCC LIST:/notice *1:$nick **Packwise By Kestrune** No Files Offered.",
                                   }));
         EXPECT_EQ(commands.next, 5);
 
-        RuleBlock events = NoOfferEventBlock(model, 2);
+        RuleBlock events = NoOfferEventBlock(model.List.Settings, 2);
         EXPECT_EQ(events.lines,
                   (std::vector<std::string>{"ev2=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /notice *1:$nick **Packwise "
                                             "By Kestrune** No Files Offered."}));
@@ -212,11 +212,11 @@ TEST(NoOfferBlocks, AreTheSameWhateverTheListSettings) {
 TEST(NoOfferBlocks, EventRuleFollowsTheOptionCharacter) {
     Model model = EmptyOffer();
     model.List.Settings.ClientOptionFlag = "1";
-    EXPECT_EQ(NoOfferEventBlock(model, 0).lines,
+    EXPECT_EQ(NoOfferEventBlock(model.List.Settings, 0).lines,
               (std::vector<std::string>{
                   "ev0=1:ON TEXT:=XDCC LIST:?:/notice *1:$nick **Packwise By Kestrune** No Files Offered."}));
     model.List.Settings.ClientOptionFlag = "";
-    RuleBlock none = NoOfferEventBlock(model, 0);
+    RuleBlock none = NoOfferEventBlock(model.List.Settings, 0);
     EXPECT_TRUE(none.lines.empty());
     EXPECT_EQ(none.next, 1);
 }

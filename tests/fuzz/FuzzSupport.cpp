@@ -1,6 +1,8 @@
 #include "tests/fuzz/FuzzSupport.h"
 
 #include "clientscript/RuleBlocks.h"
+#include "model/PackFigures.h"
+#include "model/StorableText.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -152,7 +154,7 @@ Model ProgramModel(FuzzedDataProvider& data) {
     Model model;
     ListSettings& s = model.List.Settings;
     s = DefaultSettings("/client/mirc.ini", Pick(data, {"0", "1"}, 4));
-    s.NickName = TextForModel(data.ConsumeRandomLengthString(32));
+    s.NickName = StorableText(data.ConsumeRandomLengthString(32));
     if (s.NickName == kDefaultNickName) {
         s.NickName += "_";
     }
@@ -160,13 +162,13 @@ Model ProgramModel(FuzzedDataProvider& data) {
     s.PackLinesMode = Pick(data, {"1", "2"}, 4);
     for (std::string* value : {&s.TopMessage, &s.SummaryLine, &s.PackLine}) {
         if (data.ConsumeBool()) {
-            *value = TextForModel(data.ConsumeRandomLengthString(96));
+            *value = StorableText(data.ConsumeRandomLengthString(96));
         }
     }
     model.CurrentList = data.ConsumeIntegralInRange(1, kListCount);
     FillPacks(data, model, [&](Pack& pack) {
         pack.CommentFlag = Pick(data, {"0", "1"}, 4);
-        pack.Description = TextForModel(data.ConsumeRandomLengthString(64));
+        pack.Description = StorableText(data.ConsumeRandomLengthString(64));
         for (int n = data.ConsumeIntegralInRange(0, kSlotCount); n > 0; --n) {
             const std::string path = "/" + data.ConsumeRandomLengthString(48);
             if (PathIsSafeForClient(path)) {

@@ -58,7 +58,7 @@ std::pair<std::string_view, std::string_view> SplitInput(const std::uint8_t* dat
 // A model whose every value is any bytes, quotes and line breaks included.
 Model AnyModel(FuzzedDataProvider& data);
 
-// A model as the program can hold one: its texts as the windows store them (TextForModel), its file names as
+// A model as the program can hold one: its texts as the windows store them (StorableText), its file names as
 // the picker lets them in (PathIsSafeForClient), sizes as digits.
 Model ProgramModel(FuzzedDataProvider& data);
 

@@ -3,9 +3,9 @@
 // and rules whose keys count 0, 1, 2, ... per kind; each holds the responder's VERSION rule; and the files Save
 // writes are exactly those lines, each ended by CR LF, as are the display files.
 
-#include "clientscript/ClientText.h"
 #include "clientscript/RemoteMerge.h"
 #include "clientscript/Save.h"
+#include "platform/Ascii.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <filesystem>
@@ -23,8 +23,8 @@ public:
 };
 
 bool IsSectionHeader(std::string_view line) {
-    const std::string_view trimmed = client_text::TrimSpaces(line);
-    return client_text::EqualsNoCase(trimmed, "[COMMANDS]") || client_text::EqualsNoCase(trimmed, "[EVENTS]");
+    const std::string_view trimmed = ascii::TrimSpaces(line);
+    return ascii::EqualsNoCase(trimmed, "[COMMANDS]") || ascii::EqualsNoCase(trimmed, "[EVENTS]");
 }
 
 // Keys count 0, 1, 2, ... per kind. An option character other than "0" or "1" allows no event reply: those rules
@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckingSink add;
     CheckingSink old;
     pkw::Model merged = model;
-    pkw::RemoteMerge merge(merged, add, old);
+    pkw::RemoteMerge merge(merged.List, add, old);
     for (const std::string& line : SplitLines(ini)) {
         merge.Line(line);
     }

@@ -2,6 +2,7 @@
 // scan copies the template up to its first window of three blanks (or the blanks that end it) when it knows no
 // variable, and a variable's value goes into the result exactly as it is, never scanned again.
 
+#include "model/PackFigures.h"
 #include "templates/Scanner.h"
 #include "templates/Templates.h"
 #include "tests/fuzz/FuzzSupport.h"
@@ -57,11 +58,10 @@ void CheckExpanders(std::string_view text, Model& model) {
     model.List.Settings.TopMessage = text;
     model.List.Settings.SummaryLine = text;
     model.List.Settings.PackLine = text;
-    ExpandTopMessage(model);
-    ExpandSummaryLine(model);
+    ExpandTopMessage(model.List);
+    ExpandSummaryLine(model.List);
     for (int pack = -1; pack <= kPackCount + 1; ++pack) {
-        model.ExpandPack = pack;
-        ExpandPackLine(model);
+        ExpandPackLine(model.List, pack);
     }
     const std::string total = TotalSizeBytes(model.List);
     Require(!total.empty() && total.find_first_not_of("0123456789") == std::string::npos, "a total that is not digits");

@@ -1,4 +1,5 @@
 #include "model/ListFile.h"
+#include "model/PackFigures.h"
 #include "tests/model/ListSamples.h"
 #include "tests/support/TestSupport.h"
 

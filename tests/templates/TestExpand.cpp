@@ -8,17 +8,17 @@ namespace {
 
 enum class Expander { Top, Summary, PackLine };
 
-std::string Expand(Expander expander, Model& model, const std::string& text) {
+std::string Expand(Expander expander, Model& model, const std::string& text, int pack) {
     switch (expander) {
     case Expander::Top:
         model.List.Settings.TopMessage = text;
-        return ExpandTopMessage(model);
+        return ExpandTopMessage(model.List);
     case Expander::Summary:
         model.List.Settings.SummaryLine = text;
-        return ExpandSummaryLine(model);
+        return ExpandSummaryLine(model.List);
     case Expander::PackLine:
         model.List.Settings.PackLine = text;
-        return ExpandPackLine(model);
+        return ExpandPackLine(model.List, pack);
     }
     return {};
 }
@@ -50,6 +50,7 @@ TEST(Expand, EdgeCases) {
         std::string text;
         std::string result;
         std::function<void(Model&)> change = [](Model&) {};
+        int pack = 0; // the pack a pack line is expanded for
     };
     const Row rows[] = {
         {"empty template", Expander::Top, "", ""},
@@ -75,25 +76,22 @@ TEST(Expand, EdgeCases) {
          }},
         {"a size that is not a number counts 0", Expander::Top, "%B%", "9485",
          [](Model& m) { m.List.Packs[9].SizeBytes = "lots"; }},
-        {"default pack line", Expander::PackLine, kDefaultPackLine, "#6 Tools [1 file(s), 2kb]",
-         [](Model& m) { m.ExpandPack = 6; }},
-        {"file count and sizes of a pack", Expander::PackLine, "%F% %G% %K%", "2 2200 2",
-         [](Model& m) { m.ExpandPack = 8; }},
-        {"list variables in a pack line", Expander::PackLine, "%P%/%T% %N%", "8/3 Tester",
-         [](Model& m) { m.ExpandPack = 8; }},
+        {"default pack line", Expander::PackLine, kDefaultPackLine, "#6 Tools [1 file(s), 2kb]", [](Model&) {}, 6},
+        {"file count and sizes of a pack", Expander::PackLine, "%F% %G% %K%", "2 2200 2", [](Model&) {}, 8},
+        {"list variables in a pack line", Expander::PackLine, "%P%/%T% %N%", "8/3 Tester", [](Model&) {}, 8},
         {"values are not expanded again", Expander::PackLine, "%D% %N%", "%T% %N%",
          [](Model& m) {
-             m.ExpandPack = 1;
              m.List.Packs[1].Description = "%T%";
              m.List.Settings.NickName = "%N%";
-         }},
+         },
+         1},
         {"pack number outside 1..22 reads as an empty pack", Expander::PackLine, "#%P% [%D%] %F% %G%", "#0 [] 0 0",
-         [](Model& m) { m.ExpandPack = 0; }},
+         [](Model&) {}, 0},
     };
     for (const Row& row : rows) {
         Model model = Sample();
         row.change(model);
-        EXPECT_EQ(Expand(row.expander, model, row.text), row.result) << row.name;
+        EXPECT_EQ(Expand(row.expander, model, row.text, row.pack), row.result) << row.name;
     }
 }
 

@@ -85,7 +85,7 @@ TEST_F(OptionsSamples, ThreeBlanksCutTheSavedTextTheSameWay) {
         ClickChild(dialog, "SetupOK");
     });
     Settings().NickName = "Tester";
-    EXPECT_EQ(ExpandTopMessage(model), "Offer of Tester");
+    EXPECT_EQ(ExpandTopMessage(model.List), "Offer of Tester");
 }
 
 TEST_F(OptionsSamples, ClickingAnotherControlAlsoUpdatesTheSample) {

@@ -1,3 +1,4 @@
+#include "model/PackFigures.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Twips.h"
 #include "templates/Templates.h"

@@ -1,6 +1,8 @@
 #include "ui/main/PackOperations.h"
 
 #include "clientscript/RuleBlocks.h"
+#include "model/PackFigures.h"
+#include "model/StorableText.h"
 #include "platform/Files.h"
 
 #include <cstdint>
@@ -22,7 +24,7 @@ void EmptySlots(Pack& pack) {
 } // namespace
 
 void StoreDescription(Model& model, std::string_view typed) {
-    CurrentPackOf(model).Description = TextForModel(typed);
+    CurrentPackOf(model).Description = StorableText(typed);
 }
 
 bool SetCommentFlag(Model& model, bool checked) {

@@ -1,5 +1,6 @@
 #include "ui/options/OptionsDialog.h"
 
+#include "model/StorableText.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Twips.h"
 #include "templates/Templates.h"
@@ -20,7 +21,7 @@ namespace {
 // The box's text on its way into the model. The box is corrected when a character had to be replaced, so that it
 // shows what is stored.
 std::string CommitBox(QLineEdit& box, const std::string& stored) {
-    std::string bytes = TextForModel(qt::ToBytesKeeping(box.text(), stored));
+    std::string bytes = StorableText(qt::ToBytesKeeping(box.text(), stored));
     const QString shown = qt::FromBytes(bytes);
     if (box.text() != shown) {
         box.setText(shown);
