@@ -14,11 +14,11 @@ namespace {
 constexpr std::int64_t kSizes[] = {64 << 10, 1 << 20, 16 << 20, 128 << 20};
 
 void Run(benchmark::State& state, IniShape shape, std::int64_t size, std::string_view pass) {
-    Model model = FullModel(PreparedClientIni(shape, size), WorkDirectory("program"));
+    const BenchOffer offer = FullOffer(PreparedClientIni(shape, size), WorkDirectory("program"));
     std::int64_t length = 0;
-    FileLength(model.List.Settings.ClientIniPath, length);
+    FileLength(offer.model.List.Settings.ClientIniPath, length);
     for (auto _ : state) {
-        if (FileStatus status = RunPass(pass, model)) {
+        if (FileStatus status = RunPass(pass, offer)) {
             state.SkipWithError(("failed: " + status->path + ": " + status->reason).c_str());
             break;
         }

@@ -3,7 +3,6 @@
 
 #include "bench/support/BenchFiles.h"
 #include "bench/support/Operations.h"
-#include "bench/support/QuietSeams.h"
 #include "model/ListFile.h"
 #include "platform/Files.h"
 #include "platform/LineReader.h"
@@ -14,10 +13,10 @@ namespace pkw::bench {
 namespace {
 
 void WriteFullList(benchmark::State& state) {
-    Model model = FullModel("/tmp/none/mirc.ini", WorkDirectory("list-write"));
-    QuietMessages messages;
+    const BenchOffer offer = FullOffer("/tmp/none/mirc.ini", WorkDirectory("list-write"));
+    const std::string path = ListFilePath(offer.env.ProgramDir, 1);
     for (auto _ : state) {
-        if (WriteOfferList(model, messages) != ListWriteOutcome::Written) {
+        if (WriteOfferList(path, offer.model.List)) {
             state.SkipWithError("the list file was not written");
             break;
         }
@@ -26,15 +25,15 @@ void WriteFullList(benchmark::State& state) {
 BENCHMARK(WriteFullList)->Name("list/write")->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 void ReadFullList(benchmark::State& state) {
-    Model model = FullModel("/tmp/none/mirc.ini", WorkDirectory("list-read"));
-    QuietMessages messages;
-    if (WriteOfferList(model, messages) != ListWriteOutcome::Written) {
+    BenchOffer offer = FullOffer("/tmp/none/mirc.ini", WorkDirectory("list-read"));
+    const std::string path = ListFilePath(offer.env.ProgramDir, 1);
+    if (WriteOfferList(path, offer.model.List)) {
         state.SkipWithError("the list file was not written");
         return;
     }
     for (auto _ : state) {
-        ClearPacks(model.List);
-        const ListReadResult read = ReadOfferList(model, 1);
+        ClearPacks(offer.model.List);
+        const ListReadResult read = ReadOfferList(path, offer.model.List);
         if (read.outcome != ListReadResult::Outcome::Loaded || !read.problem.empty()) {
             state.SkipWithError("the list file was not read back whole");
             break;
@@ -45,10 +44,10 @@ BENCHMARK(ReadFullList)->Name("list/read")->UseRealTime()->Unit(benchmark::kMicr
 
 // The written list file, for the limits below.
 std::string WrittenListFile() {
-    Model model = FullModel("/tmp/none/mirc.ini", WorkDirectory("list-limit"));
-    QuietMessages messages;
-    WriteOfferList(model, messages);
-    return ListFilePath(model, 1);
+    const BenchOffer offer = FullOffer("/tmp/none/mirc.ini", WorkDirectory("list-limit"));
+    const std::string path = ListFilePath(offer.env.ProgramDir, 1);
+    WriteOfferList(path, offer.model.List);
+    return path;
 }
 
 void CopyListFile(benchmark::State& state) {

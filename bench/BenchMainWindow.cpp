@@ -5,8 +5,8 @@
 #include "bench/support/FullOfferList.h"
 #include "bench/support/QuietSeams.h"
 #include "model/ListFile.h"
-#include "platform/qt/Look.h"
 #include "ui/main/MainWindow.h"
+#include "ui/qt/Look.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,20 +33,19 @@ struct ShownWindow {
     Model model;
     QuietMessages messages;
     FixedPicker picker{""};
+    RememberingPicker remembering{picker};
+    Environment env;
     std::unique_ptr<MainWindow> window;
     PaintCounter counter;
 
     ShownWindow() {
-        const std::string programDir = WorkDirectory("window");
+        env.ProgramDir = WorkDirectory("window");
         for (int n : {1, 2}) {
-            model.List = FullOfferList(programDir + "mirc.ini", n);
-            model.ProgramDir = programDir;
-            model.CurrentList = n;
-            WriteOfferList(model, messages);
+            WriteOfferList(ListFilePath(env.ProgramDir, n), FullOfferList(env.ProgramDir + "mirc.ini", n));
         }
         ClearPacks(model.List);
-        ReadOfferList(model, 1);
-        window = std::make_unique<MainWindow>(model, messages, picker, programDir);
+        ReadOfferList(ListFilePath(env.ProgramDir, 1), model.List);
+        window = std::make_unique<MainWindow>(model, env, messages, remembering);
         window->ResetToListOne();
         window->show();
         QCoreApplication::processEvents();

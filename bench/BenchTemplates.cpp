@@ -9,7 +9,7 @@ namespace pkw::bench {
 namespace {
 
 void TopMessage(benchmark::State& state) {
-    const Model model = FullModel("/tmp/none/mirc.ini", "/tmp/none/");
+    const Model model = FullOffer("/tmp/none/mirc.ini", "/tmp/none/").model;
     for (auto _ : state) {
         benchmark::DoNotOptimize(ExpandTopMessage(model.List));
     }
@@ -17,7 +17,7 @@ void TopMessage(benchmark::State& state) {
 BENCHMARK(TopMessage)->Name("templates/top-message")->Unit(benchmark::kMicrosecond);
 
 void SummaryLine(benchmark::State& state) {
-    const Model model = FullModel("/tmp/none/mirc.ini", "/tmp/none/");
+    const Model model = FullOffer("/tmp/none/mirc.ini", "/tmp/none/").model;
     for (auto _ : state) {
         benchmark::DoNotOptimize(ExpandSummaryLine(model.List));
     }
@@ -26,7 +26,7 @@ BENCHMARK(SummaryLine)->Name("templates/summary-line")->Unit(benchmark::kMicrose
 
 // One pack line for each of the 22 packs, as the display file and the list reply need them.
 void PackLines(benchmark::State& state) {
-    Model model = FullModel("/tmp/none/mirc.ini", "/tmp/none/");
+    Model model = FullOffer("/tmp/none/mirc.ini", "/tmp/none/").model;
     for (auto _ : state) {
         for (int p = 1; p <= kPackCount; ++p) {
             benchmark::DoNotOptimize(ExpandPackLine(model.List, p));

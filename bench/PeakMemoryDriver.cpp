@@ -9,7 +9,6 @@
 
 #include "bench/support/BenchFiles.h"
 #include "bench/support/Operations.h"
-#include "bench/support/QuietSeams.h"
 #include "model/ListFile.h"
 #include "platform/Files.h"
 
@@ -45,9 +44,8 @@ int WriteProgramDirectory(const std::string& dir, const std::string& winePrefix)
     std::filesystem::create_directories(windows);
     std::filesystem::create_directories(dir);
     FileStatus status = GenerateClientIni(windows + "mirc.ini", IniShape::Realistic, 1 << 20);
-    Model model = FullModel(windows + "mirc.ini", WithSeparator(dir));
-    QuietMessages messages;
-    if (status || WriteOfferList(model, messages) != ListWriteOutcome::Written) {
+    const BenchOffer offer = FullOffer(windows + "mirc.ini", WithSeparator(dir));
+    if (status || WriteOfferList(ListFilePath(offer.env.ProgramDir, 1), offer.model.List)) {
         std::fprintf(stderr, "cannot write the program directory %s\n", dir.c_str());
         return 1;
     }
@@ -73,9 +71,9 @@ int main(int argc, char** argv) {
         return Usage();
     }
     const std::string_view pass = argv[2];
-    Model model = FullModel(PreparedClientIni(shape, std::atoll(argv[4])), WorkDirectory("peak"));
+    const BenchOffer offer = FullOffer(PreparedClientIni(shape, std::atoll(argv[4])), WorkDirectory("peak"));
     const long before = PeakResidentKib();
-    if (FileStatus status = RunPass(pass, model)) {
+    if (FileStatus status = RunPass(pass, offer)) {
         std::fprintf(stderr, "%s: %s\n", status->path.c_str(), status->reason.c_str());
         return 1;
     }

@@ -1,32 +1,23 @@
 #include "clientscript/DisplayFiles.h"
 
-#include "platform/AtomicWriter.h"
 #include "templates/Templates.h"
 
 namespace pkw {
 
-// The names that the client's aliases play; AtomicWriter keeps an existing file's own letter case.
-FileStatus WriteDisplayFiles(const OfferList& list, const std::string& programDir) {
-    AtomicWriter summary(programDir + "numofile.dis");
-    summary.WriteLine(ExpandSummaryLine(list));
-    if (FileStatus status = summary.Commit()) {
-        return status;
-    }
+std::vector<std::string> SummaryDisplayLines(const OfferList& list) {
+    return {ExpandSummaryLine(list)};
+}
 
-    AtomicWriter offer(programDir + "offer.dis");
-    offer.WriteLine(ExpandTopMessage(list));
+std::vector<std::string> OfferDisplayLines(const OfferList& list) {
+    std::vector<std::string> lines{ExpandTopMessage(list)};
     for (int i = 1; i <= kPackCount; ++i) {
         const Pack& pack = list.Packs[i];
         if (pack.Description.empty()) {
             continue;
         }
-        if (pack.CommentFlag == "1") {
-            offer.WriteLine(pack.Description);
-        } else {
-            offer.WriteLine(ExpandPackLine(list, i));
-        }
+        lines.push_back(pack.CommentFlag == "1" ? pack.Description : ExpandPackLine(list, i));
     }
-    return offer.Commit();
+    return lines;
 }
 
 } // namespace pkw

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "model/Model.h"
-#include "platform/FileError.h"
+
+#include <string>
+#include <vector>
 
 namespace pkw {
 
-// Writes "numofile.dis" (the summary line) and then "offer.dis" (the top message and one line per listed pack) in
-// the program directory, each replaced whole. Existing files are replaced under their own name, whatever its letter
-// case.
-FileStatus WriteDisplayFiles(const OfferList& list, const std::string& programDir);
+// The lines of "numofile.dis", which the client plays for /pkfiles: the summary line alone.
+std::vector<std::string> SummaryDisplayLines(const OfferList& list);
+
+// The lines of "offer.dis", which the client plays for /pkw: the top message, then for every pack with a
+// description its line, in slot order: a comment pack's description as it is, another pack's expanded pack line.
+std::vector<std::string> OfferDisplayLines(const OfferList& list);
 
 } // namespace pkw

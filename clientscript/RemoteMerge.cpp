@@ -144,7 +144,7 @@ void RemoteMerge::CloseRuns() {
         next = block.next;
         open = false;
     };
-    close(old_, old_.inCommands, old_.nextCommand, [this](int c) { return NoOfferCommandBlock(c); });
+    close(old_, old_.inCommands, old_.nextCommand, [](int c) { return NoOfferCommandBlock(c); });
     close(old_, old_.inEvents, old_.nextEvent, [this](int e) { return NoOfferEventBlock(list_.Settings, e); });
     close(add_, add_.inCommands, add_.nextCommand, [this](int c) { return OfferCommandBlock(list_, c); });
     close(add_, add_.inEvents, add_.nextEvent, [this](int e) { return OfferEventBlock(list_, e); });

@@ -1,28 +1,28 @@
 #pragma once
 
-#include "model/FilePicker.h"
-#include "model/Model.h"
-#include "platform/Messages.h"
+#include "platform/Environment.h"
+#include "platform/FileError.h"
+
+#include <string>
 
 namespace pkw {
 
-enum class LocateMode { Auto, Manual };
+struct SetupResult {
+    enum class Outcome {
+        Done,
+        NothingChanged,    // the client INI file could not be read or replaced, or the program folder takes no
+                           // new file: the client INI file is byte-identical and every list file untouched
+        ListOneNotWritten, // the client is set up, but list 1 is still the old one (or still missing)
+        ListsNotDeleted,   // the client is set up and list 1 is new, but an old list could not be deleted
+    };
+    Outcome outcome = Outcome::Done;
+    FileError error; // what failed, unless Done
+};
 
-// Finds the client INI file: auto mode takes WindowsDir + "mirc.ini" when it exists (no message), else tells the
-// user and opens the picker; manual mode always asks. True with the path in PickedPath; false when cancelled.
-// Sets WindowsDir in auto mode.
-bool LocateClientIni(Model& model, LocateMode mode, Messages& messages, FilePicker& picker);
-
-enum class SetupOutcome { Done, Cancelled, Failed };
-
-// Sets the client up: locates its INI file, rewrites its aliases and its OPTIONS2 character (the file is replaced
-// atomically), writes the default list 1 into ProgramDir (which the caller sets), then deletes every other
-// "pkw??.ini" when `resetLists`, and tells the user to restart the client. The model's settings are left alone:
-// callers read the new list 1. Cancelled: nothing was written.
-// Failed: the user has been told which file and why. A failure to read or replace the client INI file, or a program
-// directory that takes no new file, leaves the client INI file byte-identical and every list file untouched. Only
-// a failure after the client INI file was replaced (writing list 1, deleting the other lists) leaves it set up;
-// list 1 is then the old list or the new one, never missing.
-SetupOutcome ClientSetup(Model& model, LocateMode mode, bool resetLists, Messages& messages, FilePicker& picker);
+// Sets the client up for the program in `env`: rewrites the aliases and the OPTIONS2 character of the client INI
+// file at `iniPath` (replaced atomically), writes the default list 1 into the program folder, and then, when
+// `resetLists`, deletes every other "pkw??.ini" there. The new list 1 replaces the old one before anything else is
+// deleted, so that list 1 is never missing, whatever fails or stops the program.
+SetupResult SetUpClient(const std::string& iniPath, bool resetLists, const Environment& env);
 
 } // namespace pkw

@@ -11,9 +11,9 @@ namespace {
 
 class IniRewriter {
 public:
-    IniRewriter(LineSink& out, std::string_view clientProgramDir, std::string_view executableName)
+    IniRewriter(LineSink& out, std::string_view clientProgramDir, std::string_view clientExecutable)
         : out_(out)
-        , programAliases_(clientProgramDir, executableName) {}
+        , programAliases_(clientProgramDir, clientExecutable) {}
 
     void Line(const std::string& line) {
         using namespace ini_lines;
@@ -86,8 +86,8 @@ private:
 } // namespace
 
 std::string RewriteClientIni(LineSource& in, LineSink& out, std::string_view clientProgramDir,
-                             std::string_view executableName) {
-    IniRewriter rewriter(out, clientProgramDir, executableName);
+                             std::string_view clientExecutable) {
+    IniRewriter rewriter(out, clientProgramDir, clientExecutable);
     std::string line;
     while (in.Next(line)) {
         rewriter.Line(line);

@@ -21,9 +21,9 @@ namespace pkw {
 // - The flag is read from the "OPTIONS=" line and the 18th field of an "OPTIONS2" line is forced to "1"; every
 //   other line, one that reads "^DONE^" included, is carried over byte for byte.
 //
-// `clientProgramDir` is the program directory as the client reads it (ending in "\"), `executableName` the file
-// that the /rpk alias runs from there.
+// `clientProgramDir` is the program directory as the client reads it (ending in "\"), `clientExecutable` the
+// program that the /rpk alias starts, as the client reads it too.
 std::string RewriteClientIni(LineSource& in, LineSink& out, std::string_view clientProgramDir,
-                             std::string_view executableName);
+                             std::string_view clientExecutable);
 
 } // namespace pkw

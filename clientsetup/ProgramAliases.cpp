@@ -22,14 +22,14 @@ bool HoldsProgramMarker(std::string_view line) {
     return false;
 }
 
-ProgramAliases::ProgramAliases(std::string_view clientProgramDir, std::string_view executableName) {
+ProgramAliases::ProgramAliases(std::string_view clientProgramDir, std::string_view clientExecutable) {
     const std::string dir(clientProgramDir);
     commands_ = {
         "=/pkwon /remote on | /events on | /add -ce " + dir + "remote.add",
         "=/pkw /remote on | /events on | /play " + dir + "offer.dis | /add -ce " + dir + "remote.add",
         "=/pkwoff /remote on | /events on | /add -ce " + dir + "remote.old",
         "=/pkfiles /remote on | /events on | /play " + dir + "numofile.dis | /add -ce " + dir + "remote.add",
-        "=/rpk /run " + dir + std::string(executableName),
+        "=/rpk /run " + std::string(clientExecutable),
     };
 }
 

@@ -30,26 +30,17 @@ void WritePack(AtomicWriter& out, const Pack& pack) {
 
 } // namespace
 
-std::string ListFilePath(const Model& model, int n) {
-    return ResolveCase(model.ProgramDir + "PKW" + std::to_string(n) + ".INI");
+std::string ListFilePath(const std::string& programDir, int n) {
+    return ResolveCase(programDir + "PKW" + std::to_string(n) + ".INI");
 }
 
-ListWriteOutcome WriteOfferList(const Model& model, Messages& messages) {
-    if (model.List.Settings.NickName == kDefaultNickName) {
-        messages.Show("Go to [More Options] to change your nickname", "Notice", MessageIcon::Information,
-                      MessageButtons::Ok);
-        return ListWriteOutcome::Refused;
-    }
-    AtomicWriter out(ListFilePath(model, model.CurrentList));
-    WriteHeader(out, model.List.Settings);
-    for (const Pack& pack : model.List.Packs) {
+FileStatus WriteOfferList(const std::string& path, const OfferList& list) {
+    AtomicWriter out(path);
+    WriteHeader(out, list.Settings);
+    for (const Pack& pack : list.Packs) {
         WritePack(out, pack);
     }
-    if (FileStatus status = out.Commit()) {
-        ReportFileError(messages, *status, "The list was not saved; its old file is unchanged.");
-        return ListWriteOutcome::Failed;
-    }
-    return ListWriteOutcome::Written;
+    return out.Commit();
 }
 
 FileStatus WriteNewOfferList(const std::string& path, const ListSettings& header) {

@@ -129,9 +129,9 @@ void ListParser::Rest() {
 
 } // namespace
 
-ListReadResult ReadOfferList(Model& model, int n) {
+ListReadResult ReadOfferList(const std::string& path, OfferList& target) {
     ListReadResult result;
-    LineReader reader(ListFilePath(model, n));
+    LineReader reader(path);
     std::string first;
     if (!reader.Next(first) && reader.Status()) {
         result.outcome = ListReadResult::Outcome::Unreadable;
@@ -140,13 +140,13 @@ ListReadResult ReadOfferList(Model& model, int n) {
     }
     std::string version = SplitFields(first).Field(0);
     if (version != kFormatVersion) {
-        model.List.Settings.FormatVersion = std::move(version);
+        target.Settings.FormatVersion = std::move(version);
         result.outcome = ListReadResult::Outcome::OldVersion;
         return result;
     }
 
-    // Read into a copy, so that a read error half-way leaves the model as it was.
-    OfferList list = model.List;
+    // Read into a copy, so that a read error half-way leaves the list as it was.
+    OfferList list = target;
     list.Settings.FormatVersion = std::move(version);
     ListParser parser(reader, list);
     if (parser.Header()) {
@@ -163,7 +163,7 @@ ListReadResult ReadOfferList(Model& model, int n) {
         result.error = *reader.Status();
         return result;
     }
-    model.List = std::move(list);
+    target = std::move(list);
     result.problem = parser.problems.Text();
     return result;
 }

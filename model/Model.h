@@ -4,7 +4,6 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 
 namespace pkw {
 
@@ -60,19 +59,13 @@ struct OfferList {
     bool operator==(const OfferList&) const = default;
 };
 
-// The one shared state of the program: the list in memory and the run-time values. Windows get it by reference.
+// What the program holds while it runs: the list in memory, which list and which pack are current, and the file
+// slot selected in each pack. Windows and operations get it by reference.
 struct Model {
     OfferList List;
-
     Numbered<int, kPackCount> SelectedFile = AllOnes();
     int CurrentPack = 1;
     int CurrentList = 1;
-    bool Loading = false;
-    std::string ProgramDir; // ends in the separator; every file of the program's own lives here
-    std::string WindowsDir; // ends in the separator
-    std::string PickedPath; // valid only while PickCancelled is false after a pick
-    bool PickCancelled = false;
-    std::string PickerLastDir; // the picker's directory after its last successful OK; memory only
 
     static Numbered<int, kPackCount> AllOnes() {
         Numbered<int, kPackCount> ones;

@@ -40,33 +40,41 @@ std::string ReplacedFile(const std::string& target) {
     return actual;
 }
 
-// Makes the renames in a folder durable; the new files are complete either way.
+// Makes the renames in a folder durable. The new files are complete and in place either way, so a failure here is
+// not reported: telling the user that a file was not saved would be wrong.
 void SyncFolder(const std::string& directory) {
-    int dir = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = posix::Open(directory, O_RDONLY | O_DIRECTORY);
     if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
+        posix::Sync(dir);
+        posix::Close(dir);
     }
 }
 
-// A file without any write permission was made read-only on purpose; the folder would let a rename replace it, but
-// the user's wish is kept.
-bool IsReadOnly(const std::string& path) {
+// Why an existing target cannot be replaced, or nothing. A file without any write permission was made read-only on
+// purpose: the folder would let a rename replace it, but the user's wish is kept. A folder or another kind of entry
+// would make the rename fail only at the very end, after other files of the same commit are already replaced.
+const char* WhyNotReplaceable(const std::string& path) {
     struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 0222) == 0;
+    if (::stat(path.c_str(), &info) != 0) {
+        return nullptr;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return "It is not an ordinary file";
+    }
+    return (info.st_mode & 0222) == 0 ? "The file is read-only" : nullptr;
 }
 } // namespace
 
 AtomicWriter::AtomicWriter(const std::string& target)
     : target_(ReplacedFile(target)) {
-    if (IsReadOnly(target_)) {
-        status_ = FileError{"write", target_, "The file is read-only"};
+    if (const char* why = WhyNotReplaceable(target_)) {
+        status_ = FileError{FileAction::Write, target_, why};
         return;
     }
     tempPath_ = posix::DirectoryOf(target_) + "/." + posix::NameOf(target_) + ".pkw-XXXXXX";
     fd_ = posix::MakeTemp(tempPath_);
     if (fd_ < 0) {
-        status_ = ErrorFromErrno("write", target_, errno);
+        status_ = ErrorFromErrno(FileAction::Write, target_, errno);
         tempPath_.clear();
         return;
     }
@@ -105,7 +113,7 @@ void AtomicWriter::Flush() {
         return;
     }
     if (!posix::WriteAll(fd_, buffer_.data(), buffer_.size())) {
-        status_ = ErrorFromErrno("write", target_, errno);
+        status_ = ErrorFromErrno(FileAction::Write, target_, errno);
     }
     written_ += static_cast<std::int64_t>(buffer_.size());
     buffer_.clear();
@@ -132,13 +140,13 @@ FileStatus AtomicWriter::SyncTemporary() {
         // The new file takes the permissions of the one it replaces.
         struct stat old {};
         mode_t mode = ::stat(target_.c_str(), &old) == 0 ? (old.st_mode & 07777) : CreationMode();
-        if (::fchmod(fd_, mode) != 0 || posix::Sync(fd_) != 0) {
-            status_ = ErrorFromErrno("write", target_, errno);
+        if (posix::Fchmod(fd_, mode) != 0 || posix::Sync(fd_) != 0) {
+            status_ = ErrorFromErrno(FileAction::Write, target_, errno);
         }
     }
     if (fd_ >= 0) {
         if (posix::Close(fd_) != 0 && !status_) {
-            status_ = ErrorFromErrno("write", target_, errno);
+            status_ = ErrorFromErrno(FileAction::Write, target_, errno);
         }
         fd_ = -1;
     }
@@ -147,7 +155,7 @@ FileStatus AtomicWriter::SyncTemporary() {
 
 FileStatus AtomicWriter::ReplaceTarget() {
     if (!status_ && posix::Rename(tempPath_, target_) != 0) {
-        status_ = ErrorFromErrno("replace", target_, errno);
+        status_ = ErrorFromErrno(FileAction::Replace, target_, errno);
     }
     if (status_) {
         Discard();
@@ -169,8 +177,8 @@ FileStatus AtomicWriter::Commit() {
     return std::nullopt;
 }
 
-FileStatus CommitTogether(std::initializer_list<AtomicWriter*> writers, std::size_t& replaced) {
-    replaced = 0;
+CommitResult CommitTogether(std::initializer_list<AtomicWriter*> writers) {
+    CommitResult result;
     auto discardAll = [&] {
         for (AtomicWriter* writer : writers) {
             if (!writer->done_) {
@@ -181,14 +189,17 @@ FileStatus CommitTogether(std::initializer_list<AtomicWriter*> writers, std::siz
     for (AtomicWriter* writer : writers) {
         if (writer->done_) {
             discardAll();
-            return writer->status_ ? writer->status_ : FileError{"write", writer->target_, "It was committed already"};
+            result.error = writer->status_ ? writer->status_
+                                           : FileError{FileAction::Write, writer->target_, "It was committed already"};
+            return result;
         }
         writer->StartWriteback();
     }
     for (AtomicWriter* writer : writers) {
         if (FileStatus status = writer->SyncTemporary()) {
             discardAll();
-            return status;
+            result.error = std::move(status);
+            return result;
         }
     }
     std::vector<std::string> folders;
@@ -198,9 +209,10 @@ FileStatus CommitTogether(std::initializer_list<AtomicWriter*> writers, std::siz
             for (const std::string& folder : folders) {
                 SyncFolder(folder);
             }
-            return status;
+            result.error = std::move(status);
+            return result;
         }
-        ++replaced;
+        ++result.replaced;
         std::string folder = posix::DirectoryOf(writer->target_);
         if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
             folders.push_back(std::move(folder));
@@ -209,7 +221,7 @@ FileStatus CommitTogether(std::initializer_list<AtomicWriter*> writers, std::siz
     for (const std::string& folder : folders) {
         SyncFolder(folder);
     }
-    return std::nullopt;
+    return result;
 }
 
 void AtomicWriter::Discard() {
@@ -222,7 +234,7 @@ void AtomicWriter::Discard() {
         tempPath_.clear();
     }
     if (!status_) {
-        status_ = FileError{"write", target_, "The write was abandoned"};
+        status_ = FileError{FileAction::Write, target_, "The write was abandoned"};
     }
     done_ = true;
 }

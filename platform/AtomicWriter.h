@@ -13,8 +13,9 @@ namespace pkw {
 // Writes a file completely or not at all. Bytes go to a temporary file in the target's own folder; Commit flushes
 // it to disk and renames it over the target (an existing target is replaced under its own name, whatever its
 // letter case, and keeps its permissions). Until Commit succeeds the old file is untouched; a writer destroyed
-// without a successful Commit removes its temporary file. The first failure is kept and reported by Commit. A
-// target that is read-only (no write permission for anyone) is not replaced: the writer fails from the start.
+// without a successful Commit removes its temporary file. The first failure is kept: Status tells it at any time,
+// Commit reports it. A target that is read-only (no write permission for anyone) is not replaced: the writer
+// fails from the start.
 class AtomicWriter {
 public:
     explicit AtomicWriter(const std::string& target);
@@ -26,16 +27,16 @@ public:
     // The line followed by CR LF.
     void WriteLine(std::string_view line);
 
+    // The first failure so far; empty while every step has worked. Commits nothing.
+    const FileStatus& Status() const { return status_; }
+
     FileStatus Commit();
 
-    // Fails before anything reaches the target; the temporary file is removed.
+    // Gives up before anything reaches the target; the temporary file is removed.
     void Discard();
 
-    const std::string& TargetPath() const { return target_; }
-    bool Failed() const { return status_.has_value(); }
-
 private:
-    friend FileStatus CommitTogether(std::initializer_list<AtomicWriter*> writers, std::size_t& replaced);
+    friend struct CommitResult CommitTogether(std::initializer_list<AtomicWriter*> writers);
 
     void Flush();
     void StartWriteback();
@@ -52,11 +53,17 @@ private:
     bool done_ = false;
 };
 
+// What committing several files together did: the failure (naming its file), and how many targets, counted from the
+// first, are new. After a failure the rest are untouched and their writers discarded.
+struct CommitResult {
+    FileStatus error;
+    std::size_t replaced = 0;
+};
+
 // Commits writers whose files belong together, in one step: every file is written out and synced before any target
 // is replaced, so that a failure while writing leaves all of them as they were; then the targets are replaced in
-// the given order. Cheaper than one Commit after the other: the disk takes the files' data and their renames in
-// one go. `replaced` counts the targets (from the first) that are new; after a failure the rest are untouched and
-// their writers discarded, and the failure names its file.
-FileStatus CommitTogether(std::initializer_list<AtomicWriter*> writers, std::size_t& replaced);
+// the given order, and each folder is synced once. Cheaper than one Commit after the other: the disk takes the
+// files' data and their renames in one go.
+CommitResult CommitTogether(std::initializer_list<AtomicWriter*> writers);
 
 } // namespace pkw

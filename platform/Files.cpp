@@ -14,6 +14,7 @@
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace pkw {
 namespace {
@@ -103,10 +104,10 @@ FileStatus FileLength(const std::string& path, std::int64_t& length) {
     std::string actual = ResolveCase(path);
     struct stat info {};
     if (posix::Stat(actual, info) != 0) {
-        return ErrorFromErrno("read", actual, errno);
+        return ErrorFromErrno(FileAction::Read, actual, errno);
     }
     if (!S_ISREG(info.st_mode)) {
-        return FileError{"read", actual, "It is not an ordinary file"};
+        return FileError{FileAction::Read, actual, "It is not an ordinary file"};
     }
     length = static_cast<std::int64_t>(info.st_size);
     return std::nullopt;
@@ -116,14 +117,14 @@ FileStatus CopyFile(const std::string& from, const std::string& to) {
     std::string source = ResolveCase(from);
     int fd = posix::Open(source, O_RDONLY);
     if (fd < 0) {
-        return ErrorFromErrno("read", source, errno);
+        return ErrorFromErrno(FileAction::Read, source, errno);
     }
     AtomicWriter out(to);
     std::string buffer(1 << 16, '\0');
     for (;;) {
         ssize_t got = posix::Read(fd, buffer.data(), buffer.size());
         if (got < 0) {
-            FileError error = ErrorFromErrno("read", source, errno);
+            FileError error = ErrorFromErrno(FileAction::Read, source, errno);
             ::close(fd);
             out.Discard();
             return error;
@@ -140,7 +141,7 @@ FileStatus CopyFile(const std::string& from, const std::string& to) {
 FileStatus DeleteFile(const std::string& path) {
     std::string actual = ResolveCase(path);
     if (posix::Unlink(actual) != 0 && errno != ENOENT) {
-        return ErrorFromErrno("delete", actual, errno);
+        return ErrorFromErrno(FileAction::Delete, actual, errno);
     }
     return std::nullopt;
 }
@@ -160,60 +161,10 @@ FileStatus DeleteMatching(const std::string& directory, std::string_view pattern
             continue;
         }
         if (posix::Unlink(path) != 0 && errno != ENOENT) {
-            return ErrorFromErrno("delete", path, errno);
+            return ErrorFromErrno(FileAction::Delete, path, errno);
         }
     }
     return std::nullopt;
-}
-
-FileStatus AppendToFile(const std::string& path, std::string_view bytes) {
-    std::string actual = ResolveCase(path);
-    int fd = posix::Open(actual, O_WRONLY | O_APPEND | O_CREAT);
-    if (fd < 0) {
-        return ErrorFromErrno("write", actual, errno);
-    }
-    bool written = posix::WriteAll(fd, bytes.data(), bytes.size());
-    int error = errno;
-    if (posix::Close(fd) != 0 && written) {
-        error = errno;
-        written = false;
-    }
-    if (!written) {
-        return ErrorFromErrno("write", actual, error);
-    }
-    return std::nullopt;
-}
-
-FileStatus ReadWholeFile(const std::string& path, std::string& bytes) {
-    std::string actual = ResolveCase(path);
-    int fd = posix::Open(actual, O_RDONLY);
-    if (fd < 0) {
-        return ErrorFromErrno("read", actual, errno);
-    }
-    bytes.clear();
-    char buffer[1 << 14];
-    for (;;) {
-        ssize_t got = posix::Read(fd, buffer, sizeof buffer);
-        if (got < 0) {
-            FileError error = ErrorFromErrno("read", actual, errno);
-            ::close(fd);
-            return error;
-        }
-        if (got == 0) {
-            break;
-        }
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    return std::nullopt;
-}
-
-FileStatus WriteLinesAtomically(const std::string& path, const std::vector<std::string>& lines) {
-    AtomicWriter out(path);
-    for (const std::string& line : lines) {
-        out.WriteLine(line);
-    }
-    return out.Commit();
 }
 
 std::string WithSeparator(std::string dir) {
@@ -221,47 +172,6 @@ std::string WithSeparator(std::string dir) {
         dir += '/';
     }
     return dir;
-}
-
-std::string ProgramDirectory() {
-    char buffer[PATH_MAX];
-    ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (length <= 0) {
-        return WithSeparator(".");
-    }
-    return WithSeparator(posix::DirectoryOf(std::string(buffer, static_cast<std::size_t>(length))));
-}
-
-std::string ExecutableFileName() {
-    char buffer[PATH_MAX];
-    ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (length <= 0) {
-        return "pkwwin";
-    }
-    return posix::NameOf(std::string(buffer, static_cast<std::size_t>(length)));
-}
-
-std::string GetWinDir() {
-    const char* prefix = std::getenv("WINEPREFIX");
-    std::string base;
-    if (prefix != nullptr && *prefix != '\0') {
-        base = prefix;
-    } else {
-        const char* home = std::getenv("HOME");
-        base = WithSeparator(home != nullptr ? home : "") + ".wine";
-    }
-    return WithSeparator(WithSeparator(base) + "drive_c/windows");
-}
-
-std::string ClientPath(std::string_view nativePath) {
-    // Every byte stored unconditionally, so that the loop vectorises: Save turns up to 968 long paths per file.
-    std::string path(nativePath.size() + 2, ':');
-    path[0] = 'Z';
-    char* out = path.data() + 2;
-    for (std::size_t i = 0; i < nativePath.size(); ++i) {
-        out[i] = nativePath[i] == '/' ? '\\' : nativePath[i];
-    }
-    return path;
 }
 
 } // namespace pkw

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace pkw {
 
@@ -34,29 +33,7 @@ bool DosNameMatches(std::string_view name, std::string_view pattern);
 // `keptName` (none when empty). Stops at the first failure.
 FileStatus DeleteMatching(const std::string& directory, std::string_view pattern, std::string_view keptName = {});
 
-// Appends bytes to a file (created when missing).
-FileStatus AppendToFile(const std::string& path, std::string_view bytes);
-
-// Reads a whole small file; for tests and tools, not for the client INI file, which is always streamed.
-FileStatus ReadWholeFile(const std::string& path, std::string& bytes);
-
-// Writes a file completely or not at all: each line followed by CR LF, through AtomicWriter.
-FileStatus WriteLinesAtomically(const std::string& path, const std::vector<std::string>& lines);
-
 // `dir` with one "/" appended unless it already ends in one.
 std::string WithSeparator(std::string dir);
-
-// The directory of the running executable, ending in "/".
-std::string ProgramDirectory();
-
-// The file name of the running executable, without its directory.
-std::string ExecutableFileName();
-
-// The Windows directory of the Wine installation that the IRC client runs in, ending in "/":
-// $WINEPREFIX/drive_c/windows/ when WINEPREFIX is set, else $HOME/.wine/drive_c/windows/.
-std::string GetWinDir();
-
-// A native path as the client under Wine sees it: "Z:" then the path with every "/" turned into "\".
-std::string ClientPath(std::string_view nativePath);
 
 } // namespace pkw

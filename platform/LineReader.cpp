@@ -25,7 +25,7 @@ LineReader::LineReader(const std::string& path)
     : path_(ResolveCase(path)) {
     fd_ = posix::Open(path_, O_RDONLY);
     if (fd_ < 0) {
-        status_ = ErrorFromErrno("read", path_, errno);
+        status_ = ErrorFromErrno(FileAction::Read, path_, errno);
         return;
     }
     buffer_.resize(kBufferSize);
@@ -43,7 +43,7 @@ bool LineReader::Fill() {
     }
     ssize_t got = posix::Read(fd_, buffer_.data(), buffer_.size());
     if (got < 0) {
-        status_ = ErrorFromErrno("read", path_, errno);
+        status_ = ErrorFromErrno(FileAction::Read, path_, errno);
         return false;
     }
     pos_ = 0;

@@ -73,6 +73,13 @@ int Sync(int fd) {
     return ::fsync(fd);
 }
 
+int Fchmod(int fd, mode_t mode) {
+    if (Injected()) {
+        return -1;
+    }
+    return ::fchmod(fd, mode);
+}
+
 int Close(int fd) {
     if (Injected()) {
         ::close(fd); // the descriptor is gone either way

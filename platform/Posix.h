@@ -15,6 +15,7 @@ ssize_t Read(int fd, void* buffer, std::size_t size);
 // Writes everything or fails.
 bool WriteAll(int fd, const char* data, std::size_t size);
 int Sync(int fd);
+int Fchmod(int fd, mode_t mode);
 int Close(int fd);
 int Rename(const std::string& from, const std::string& to);
 int Unlink(const std::string& path);

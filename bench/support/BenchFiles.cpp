@@ -34,7 +34,7 @@ std::string PreparedClientIni(IniShape shape, std::int64_t bytes) {
     const std::string fresh = dir + "generated.ini";
     FileStatus status = GenerateClientIni(fresh, shape, bytes);
     if (!status) {
-        status = SetUpClient(fresh, WorkDirectory("settle"));
+        status = SetUpClientOver(fresh, FullOffer(fresh, WorkDirectory("settle")).env);
     }
     if (!status) {
         status = CopyFile(fresh, path);

@@ -3,8 +3,8 @@
 #include "bench/support/FullOfferList.h"
 #include "bench/support/QuietSeams.h"
 #include "clientscript/RemoteMerge.h"
-#include "clientscript/Save.h"
 #include "clientsetup/ClientSetup.h"
+#include "editor/Save.h"
 #include "platform/AtomicWriter.h"
 #include "platform/Files.h"
 #include "platform/LineReader.h"
@@ -16,61 +16,60 @@ FileStatus CopyClientIni(const std::string& clientIni, const std::string& progra
     return CopyFile(clientIni, programDir + "mirc.tmp");
 }
 
-FileStatus MergeRemoteScripts(Model& model) {
-    AtomicWriter remoteAdd(model.ProgramDir + "remote.add");
-    AtomicWriter remoteOld(model.ProgramDir + "remote.old");
+FileStatus MergeRemoteScripts(const BenchOffer& offer) {
+    const Model& model = offer.model;
+    AtomicWriter remoteAdd(offer.env.ProgramDir + "remote.add");
+    AtomicWriter remoteOld(offer.env.ProgramDir + "remote.old");
     FileLineSink addSink(remoteAdd);
     FileLineSink oldSink(remoteOld);
     RemoteMerge merge(model.List, addSink, oldSink);
     LineReader reader(model.List.Settings.ClientIniPath);
     std::string line;
-    while (!remoteAdd.Failed() && !remoteOld.Failed() && reader.Next(line)) {
+    while (!remoteAdd.Status() && !remoteOld.Status() && reader.Next(line)) {
         merge.Line(line);
     }
     if (reader.Status()) {
         return reader.Status();
     }
     merge.Finish();
-    std::size_t replaced = 0;
-    return CommitTogether({&remoteAdd, &remoteOld}, replaced);
+    return CommitTogether({&remoteAdd, &remoteOld}).error;
 }
 
-bool SaveWhole(Model& model) {
+bool SaveWhole(const BenchOffer& offer) {
     QuietMessages messages;
-    return SaveOfferList(model, messages) == SaveOutcome::Saved;
+    return SaveOfferList(offer.model, offer.env, messages) == SaveOutcome::Saved;
 }
 
-FileStatus SetUpClient(const std::string& clientIni, const std::string& programDir) {
-    Model model;
-    model.ProgramDir = programDir;
-    QuietMessages messages;
-    FixedPicker picker(clientIni);
-    if (ClientSetup(model, LocateMode::Manual, false, messages, picker) != SetupOutcome::Done) {
-        return FileError{"set up", clientIni, "ClientSetup did not finish"};
+FileStatus SetUpClientOver(const std::string& clientIni, const Environment& env) {
+    const SetupResult result = SetUpClient(clientIni, false, env);
+    if (result.outcome != SetupResult::Outcome::Done) {
+        return result.error;
     }
     return std::nullopt;
 }
 
-Model FullModel(const std::string& clientIni, const std::string& programDir) {
-    Model model;
-    model.List = FullOfferList(clientIni);
-    model.ProgramDir = programDir;
-    return model;
+BenchOffer FullOffer(const std::string& clientIni, const std::string& programDir) {
+    BenchOffer offer;
+    offer.model.List = FullOfferList(clientIni);
+    offer.env.ProgramDir = programDir;
+    offer.env.ExecutablePath = programDir + "pkwwin";
+    offer.env.CodePage = "1252";
+    return offer;
 }
 
-FileStatus RunPass(std::string_view pass, Model& model) {
-    const std::string& clientIni = model.List.Settings.ClientIniPath;
+FileStatus RunPass(std::string_view pass, const BenchOffer& offer) {
+    const std::string& clientIni = offer.model.List.Settings.ClientIniPath;
     if (pass == "copy") {
-        return CopyClientIni(clientIni, model.ProgramDir);
+        return CopyClientIni(clientIni, offer.env.ProgramDir);
     }
     if (pass == "merge") {
-        return MergeRemoteScripts(model);
+        return MergeRemoteScripts(offer);
     }
     if (pass == "save") {
-        return SaveWhole(model) ? FileStatus() : FileError{"save", clientIni, "Save did not finish"};
+        return SaveWhole(offer) ? FileStatus() : FileError{FileAction::Write, clientIni, "Save did not finish"};
     }
     if (pass == "setup") {
-        return SetUpClient(clientIni, model.ProgramDir);
+        return SetUpClientOver(clientIni, offer.env);
     }
     return std::nullopt;
 }

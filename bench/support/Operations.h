@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Model.h"
+#include "platform/Environment.h"
 #include "platform/FileError.h"
 
 #include <string>
@@ -15,21 +16,25 @@ namespace pkw::bench {
 // the program goes to a temporary file, is synced to disk and renamed over the target.
 FileStatus CopyClientIni(const std::string& clientIni, const std::string& programDir);
 
-// The merge step of Save, as Save does it: the client INI file streamed once through the merge into "remote.add"
-// and "remote.old", which are committed together.
-FileStatus MergeRemoteScripts(Model& model);
+// The full offer list in memory, saving into `env.ProgramDir` and reading the client INI file its settings name.
+struct BenchOffer {
+    Model model;
+    Environment env;
+};
+BenchOffer FullOffer(const std::string& clientIni, const std::string& programDir);
+
+// The merge step of Save: the client INI file streamed once through the merge into "remote.add" and "remote.old",
+// which are committed together.
+FileStatus MergeRemoteScripts(const BenchOffer& offer);
 
 // The whole Save button: list file, both script files, display files (messages answered at once).
-bool SaveWhole(Model& model);
+bool SaveWhole(const BenchOffer& offer);
 
-// Client set-up over this INI file (it is rewritten in place); list 1 goes to `programDir`.
-FileStatus SetUpClient(const std::string& clientIni, const std::string& programDir);
+// Client set-up over this INI file (it is rewritten in place); list 1 goes to the program folder.
+FileStatus SetUpClientOver(const std::string& clientIni, const Environment& env);
 
-// A model holding the full offer list, saving into `programDir` and reading `clientIni`.
-Model FullModel(const std::string& clientIni, const std::string& programDir);
-
-// One of the passes above by name, over the model's client INI file: "copy", "merge", "save", "setup"; any other
+// One of the passes above by name, over the offer's client INI file: "copy", "merge", "save", "setup"; any other
 // name does nothing.
-FileStatus RunPass(std::string_view pass, Model& model);
+FileStatus RunPass(std::string_view pass, const BenchOffer& offer);
 
 } // namespace pkw::bench

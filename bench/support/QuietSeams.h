@@ -1,7 +1,6 @@
 #pragma once
 
-#include "model/FilePicker.h"
-#include "platform/Messages.h"
+#include "editor/Seams.h"
 
 #include <string>
 
@@ -22,7 +21,7 @@ class FixedPicker : public FilePicker {
 public:
     explicit FixedPicker(std::string path)
         : path_(std::move(path)) {}
-    void Pick(Model& model) override { model.PickedPath = path_; }
+    std::optional<std::string> Pick() override { return path_; }
 
 private:
     std::string path_;

@@ -1,4 +1,4 @@
-#include "clientscript/RuleBlocks.h"
+#include "clientscript/PathSafety.h"
 
 #include <gtest/gtest.h>
 

@@ -65,7 +65,7 @@ inline Rewritten Rewrite(const std::vector<std::string>& input, const std::strin
                          const std::string& exe = kWindowsExe) {
     LinesSource in(input);
     LinesSink out;
-    std::string flag = RewriteClientIni(in, out, dir, exe);
+    std::string flag = RewriteClientIni(in, out, dir, dir + exe);
     return {out.lines, flag};
 }
 

@@ -1,6 +1,6 @@
 #include "tests/fuzz/FuzzSupport.h"
 
-#include "clientscript/RuleBlocks.h"
+#include "clientscript/PathSafety.h"
 #include "model/PackFigures.h"
 #include "model/StorableText.h"
 

@@ -3,8 +3,8 @@
 // What the fuzz targets share: a scratch folder, quiet message boxes, the line splitting of the line reader, and
 // models made from fuzz input. A broken property ends the run with a message, which libFuzzer reports as a crash.
 
+#include "editor/Seams.h"
 #include "model/Model.h"
-#include "platform/Messages.h"
 
 #include <cstddef>
 #include <cstdint>

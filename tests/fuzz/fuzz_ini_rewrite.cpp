@@ -5,6 +5,7 @@
 
 #include "clientsetup/ClientSetup.h"
 #include "clientsetup/IniRewrite.h"
+#include "platform/ClientView.h"
 #include "platform/Files.h"
 #include "tests/fuzz/FuzzSupport.h"
 
@@ -103,26 +104,23 @@ void CheckRewrite(const std::vector<std::string>& input, std::string_view dir, s
 
 // Set-up over the file on disk: the client INI file becomes the rewritten lines, each ended by CR LF.
 void CheckSetup(std::string_view ini) {
-    static const std::string windowsDir = [] {
-        const std::string prefix = ScratchDir() + "wine";
-        ::setenv("WINEPREFIX", prefix.c_str(), 1);
-        std::filesystem::create_directories(prefix + "/drive_c/windows");
-        std::filesystem::create_directories(ScratchDir() + "prog");
-        return prefix + "/drive_c/windows/";
+    static const Environment env = [] {
+        Environment made;
+        made.ProgramDir = ScratchDir() + "prog/";
+        made.ExecutablePath = made.ProgramDir + "pkwwin";
+        made.WinePrefix = ScratchDir() + "wine/";
+        made.WindowsDir = made.WinePrefix + "drive_c/windows/";
+        std::filesystem::create_directories(made.WindowsDir);
+        std::filesystem::create_directories(made.ProgramDir);
+        return made;
     }();
-    WriteBytes(windowsDir + "mirc.ini", ini);
-    Model model;
-    model.ProgramDir = ScratchDir() + "prog/";
-    QuietMessages messages;
-    struct NoPicker : FilePicker {
-        void Pick(Model& picked) override { picked.PickCancelled = true; }
-    } picker;
-    Require(ClientSetup(model, LocateMode::Auto, false, messages, picker) == SetupOutcome::Done,
-            "set-up failed: " + messages.lastText);
+    const std::string iniPath = env.WindowsDir + "mirc.ini";
+    WriteBytes(iniPath, ini);
+    const SetupResult result = SetUpClient(iniPath, false, env);
+    Require(result.outcome == SetupResult::Outcome::Done, "set-up failed: " + result.error.reason);
     std::string flag;
-    const auto expected = Rewritten(SplitLines(ini), ClientPath(model.ProgramDir), ExecutableFileName(), &flag);
-    Require(ReadBytes(windowsDir + "mirc.ini") == JoinCrLf(expected),
-            "the client INI file is not the rewritten lines with CR LF");
+    const auto expected = Rewritten(SplitLines(ini), ClientPath(env.ProgramDir), ClientPath(env.ExecutablePath), &flag);
+    Require(ReadBytes(iniPath) == JoinCrLf(expected), "the client INI file is not the rewritten lines with CR LF");
 }
 
 } // namespace

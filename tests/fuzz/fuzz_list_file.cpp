@@ -46,11 +46,8 @@ OfferList AsStored(const OfferList& list) {
     return stored;
 }
 
-Model ModelInScratch() {
-    Model model;
-    model.ProgramDir = ScratchDir();
-    model.CurrentList = 1;
-    return model;
+std::string ListOnePath() {
+    return ListFilePath(ScratchDir(), 1);
 }
 
 // The default nickname is refused by design; any other is saved.
@@ -61,24 +58,23 @@ void AvoidDefaultNickName(Model& model) {
 }
 
 // Writes the model as list 1 and reads it back into a fresh model.
-OfferList SavedAndReloaded(Model& model) {
-    QuietMessages messages;
-    Require(WriteOfferList(model, messages) == ListWriteOutcome::Written,
-            "list file not written: " + messages.lastText);
-    const std::string bytes = ReadBytes(ListFilePath(model, 1));
+OfferList SavedAndReloaded(const Model& model) {
+    const FileStatus written = WriteOfferList(ListOnePath(), model.List);
+    Require(!written, "list file not written: " + (written ? written->reason : std::string()));
+    const std::string bytes = ReadBytes(ListOnePath());
     Require(IsCrLfText(bytes), "a line of the list file does not end in CR LF");
 
-    Model reloaded = ModelInScratch();
-    const ListReadResult read = ReadOfferList(reloaded, 1);
+    Model reloaded;
+    const ListReadResult read = ReadOfferList(ListOnePath(), reloaded.List);
     Require(read.outcome == ListReadResult::Outcome::Loaded, "a written list file does not load");
     Require(read.problem.empty(), "a written list file reads with a problem: " + read.problem);
     return reloaded.List;
 }
 
 void ReadAnyBytes(std::string_view bytes) {
-    Model model = ModelInScratch();
-    WriteBytes(ListFilePath(model, 1), bytes);
-    const ListReadResult read = ReadOfferList(model, 1);
+    Model model;
+    WriteBytes(ListOnePath(), bytes);
+    const ListReadResult read = ReadOfferList(ListOnePath(), model.List);
     if (read.outcome != ListReadResult::Outcome::Loaded) {
         return;
     }
@@ -88,7 +84,7 @@ void ReadAnyBytes(std::string_view bytes) {
 }
 
 void WriteAnyModel(FuzzedDataProvider& data) {
-    Model model = ModelInScratch();
+    Model model;
     model.List = AnyModel(data).List;
     for (Pack& pack : model.List.Packs) {
         for (PackFile& file : pack.Files) {

@@ -4,7 +4,7 @@
 // writes are exactly those lines, each ended by CR LF, as are the display files.
 
 #include "clientscript/RemoteMerge.h"
-#include "clientscript/Save.h"
+#include "editor/Save.h"
 #include "platform/Ascii.h"
 #include "tests/fuzz/FuzzSupport.h"
 
@@ -60,11 +60,12 @@ void CheckScript(const std::vector<std::string>& lines, const char* name, bool e
 void CheckSavedFiles(Model model, std::string_view ini, const CheckingSink& add, const CheckingSink& old) {
     const std::string dir = ScratchDir() + "save/";
     std::filesystem::create_directories(dir);
-    model.ProgramDir = dir;
+    Environment env;
+    env.ProgramDir = dir;
     model.List.Settings.ClientIniPath = ScratchDir() + "mirc.ini";
     WriteBytes(model.List.Settings.ClientIniPath, ini);
     QuietMessages messages;
-    Require(SaveOfferList(model, messages) == SaveOutcome::Saved, "Save failed: " + messages.lastText);
+    Require(SaveOfferList(model, env, messages) == SaveOutcome::Saved, "Save failed: " + messages.lastText);
     Require(ReadBytes(dir + "remote.add") == JoinCrLf(add.lines), "remote.add is not the merged lines with CR LF");
     Require(ReadBytes(dir + "remote.old") == JoinCrLf(old.lines), "remote.old is not the merged lines with CR LF");
     Require(IsCrLfText(ReadBytes(dir + "numofile.dis")), "a line of numofile.dis does not end in CR LF");

@@ -7,11 +7,9 @@
 
 namespace pkw::test {
 
-// A model whose program directory is `dir`, holding list 1 with the default header but the nickname "Tester",
-// and no packs.
-inline Model ModelIn(const std::string& dir) {
+// A model holding list 1 with the default header but the nickname "Tester", and no packs.
+inline Model TesterModel() {
     Model model;
-    model.ProgramDir = dir;
     model.List.Settings = DefaultSettings("C:\\MIRC\\MIRC.INI", "0");
     model.List.Settings.NickName = "Tester";
     return model;

@@ -16,8 +16,8 @@ namespace {
 using Outcome = ListReadResult::Outcome;
 
 // The model a list is read into: settings that differ from the file's, packs cleared.
-Model Before(const std::string& dir) {
-    Model model = test::ModelIn(dir);
+Model Before() {
+    Model model = test::TesterModel();
     model.List.Settings.NickName = "InMemory";
     model.List.Settings.PackLinesMode = "2";
     return model;
@@ -71,8 +71,8 @@ struct ReadCase {
 ReadCase Read(const std::string& bytes) {
     test::TempDir dir;
     test::WriteFile(dir.file("PKW1.INI"), bytes);
-    ReadCase c{bytes, Before(dir.dir()), Before(dir.dir()), {}};
-    c.result = ReadOfferList(c.after, 1);
+    ReadCase c{bytes, Before(), Before(), {}};
+    c.result = ReadOfferList(dir.file("PKW1.INI"), c.after.List);
     return c;
 }
 
@@ -251,10 +251,10 @@ TEST(ReadOfferList, RandomBytesNeverBreakTheReader) {
 TEST(ReadOfferList, UnreadableFileLeavesTheModelUnchanged) {
     test::TempDir dir;
     std::filesystem::create_directory(dir.path() / "PKW1.INI");
-    Model model = Before(dir.dir());
+    Model model = Before();
     const Model before = model;
 
-    ListReadResult result = ReadOfferList(model, 1);
+    ListReadResult result = ReadOfferList(dir.file("PKW1.INI"), model.List);
 
     EXPECT_EQ(result.outcome, Outcome::Unreadable);
     EXPECT_NE(result.error.path.find("PKW1.INI"), std::string::npos);
@@ -270,10 +270,10 @@ TEST(ReadOfferList, ReadErrorAtAnyPointLeavesTheModelUnchanged) {
 
     for (long failAt = 1;; ++failAt) {
         ASSERT_LT(failAt, 50) << "the read never succeeded";
-        Model model = Before(dir.dir());
+        Model model = Before();
         const Model before = model;
         io_faults::Arm(failAt, EIO);
-        ListReadResult result = ReadOfferList(model, 1);
+        ListReadResult result = ReadOfferList(dir.file("PKW1.INI"), model.List);
         const long calls = io_faults::CallsSoFar();
         io_faults::Disarm();
         if (failAt > calls) {

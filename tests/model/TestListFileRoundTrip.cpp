@@ -9,16 +9,14 @@
 namespace pkw {
 namespace {
 
-using test::ModelIn;
+using test::TesterModel;
 
-// Writes the model as list n and reads the file into a fresh, cleared model.
-Model SavedAndReloaded(const Model& saved) {
-    Model copy = saved;
-    test::RecordingMessages messages;
-    EXPECT_EQ(WriteOfferList(copy, messages), ListWriteOutcome::Written);
+// Writes the model as list n into `dir` and reads the file into a fresh, cleared model.
+Model SavedAndReloaded(const test::TempDir& dir, const Model& saved) {
+    const std::string path = ListFilePath(dir.dir(), saved.CurrentList);
+    EXPECT_FALSE(WriteOfferList(path, saved.List));
     Model loaded;
-    loaded.ProgramDir = saved.ProgramDir;
-    ListReadResult result = ReadOfferList(loaded, saved.CurrentList);
+    ListReadResult result = ReadOfferList(path, loaded.List);
     EXPECT_EQ(result.outcome, ListReadResult::Outcome::Loaded);
     EXPECT_EQ(result.problem, "");
     return loaded;
@@ -26,7 +24,7 @@ Model SavedAndReloaded(const Model& saved) {
 
 TEST(ListFileRoundTrip, FullPackOf22FilesLeavesTheLaterPacksIntact) {
     test::TempDir dir;
-    Model model = ModelIn(dir.dir());
+    Model model = TesterModel();
     Pack& full = model.List.Packs[5];
     full.Description = "All slots";
     for (int k = 1; k <= kSlotCount; ++k) {
@@ -40,7 +38,7 @@ TEST(ListFileRoundTrip, FullPackOf22FilesLeavesTheLaterPacksIntact) {
         later.SizeBytes = std::to_string(p);
     }
 
-    Model loaded = SavedAndReloaded(model);
+    Model loaded = SavedAndReloaded(dir, model);
 
     EXPECT_EQ(loaded.List, model.List);
     EXPECT_EQ(test::SplitCrLf(test::ReadFile(dir.file("PKW1.INI"))).size(), 97u + 22u + 17u);
@@ -48,14 +46,14 @@ TEST(ListFileRoundTrip, FullPackOf22FilesLeavesTheLaterPacksIntact) {
 
 TEST(ListFileRoundTrip, SlotsWithGapsComeBackContiguousWithTheSameSize) {
     test::TempDir dir;
-    Model model = ModelIn(dir.dir());
+    Model model = TesterModel();
     Pack& pack = model.List.Packs[2];
     pack.Description = "Gap";
     pack.Files[1] = {"C:\\A.ZIP", "1000"};
     pack.Files[3] = {"C:\\C.ZIP", "2000"};
     pack.SizeBytes = "3000";
 
-    Model loaded = SavedAndReloaded(model);
+    Model loaded = SavedAndReloaded(dir, model);
 
     const Pack& back = loaded.List.Packs[2];
     EXPECT_EQ(back.Files[1], (PackFile{"C:\\A.ZIP", "1000"}));
@@ -81,12 +79,12 @@ TEST(ListFileRoundTrip, TextValuesSurviveAsTheyAre) {
     };
     for (const Row& row : rows) {
         test::TempDir dir;
-        Model model = ModelIn(dir.dir());
+        Model model = TesterModel();
         model.List.Packs[3].Description = row.description;
         model.List.Settings.TopMessage = row.description;
         model.List.Packs[3].Files[1] = {"C:\\" + row.description, "7"};
 
-        Model loaded = SavedAndReloaded(model);
+        Model loaded = SavedAndReloaded(dir, model);
 
         EXPECT_EQ(loaded.List.Packs[3].Description, row.readBack) << row.name;
         EXPECT_EQ(loaded.List.Settings.TopMessage, row.readBack) << row.name;
@@ -97,21 +95,20 @@ TEST(ListFileRoundTrip, TextValuesSurviveAsTheyAre) {
 
 TEST(ListFileLookup, ListFileInOtherLetterCaseIsReadAndReplacedUnderItsOwnName) {
     test::TempDir dir;
-    Model model = ModelIn(dir.dir());
+    Model model = TesterModel();
     model.CurrentList = 3;
     model.List.Packs[1].Description = "First save";
-    test::RecordingMessages messages;
-    ASSERT_EQ(WriteOfferList(model, messages), ListWriteOutcome::Written);
+    ASSERT_FALSE(WriteOfferList(ListFilePath(dir.dir(), 3), model.List));
     std::filesystem::rename(dir.path() / "PKW3.INI", dir.path() / "pkw3.ini");
 
-    EXPECT_EQ(ListFilePath(model, 3), dir.file("pkw3.ini"));
-    Model loaded = ModelIn(dir.dir());
+    EXPECT_EQ(ListFilePath(dir.dir(), 3), dir.file("pkw3.ini"));
+    Model loaded = TesterModel();
     loaded.CurrentList = 3;
-    ASSERT_EQ(ReadOfferList(loaded, 3).outcome, ListReadResult::Outcome::Loaded);
+    ASSERT_EQ(ReadOfferList(ListFilePath(dir.dir(), 3), loaded.List).outcome, ListReadResult::Outcome::Loaded);
     EXPECT_EQ(loaded.List.Packs[1].Description, "First save");
 
     loaded.List.Packs[1].Description = "Second save";
-    ASSERT_EQ(WriteOfferList(loaded, messages), ListWriteOutcome::Written);
+    ASSERT_FALSE(WriteOfferList(ListFilePath(dir.dir(), 3), loaded.List));
 
     const auto files = test::Snapshot(dir.path());
     ASSERT_EQ(files.size(), 1u);
@@ -120,10 +117,8 @@ TEST(ListFileLookup, ListFileInOtherLetterCaseIsReadAndReplacedUnderItsOwnName) 
 }
 
 TEST(ListFileLookup, PathOfAMissingFileIsTheUpperCaseName) {
-    Model model;
-    model.ProgramDir = "/nonexistent-pkw-dir/";
-    EXPECT_EQ(ListFilePath(model, 1), "/nonexistent-pkw-dir/PKW1.INI");
-    EXPECT_EQ(ListFilePath(model, 10), "/nonexistent-pkw-dir/PKW10.INI");
+    EXPECT_EQ(ListFilePath("/nonexistent-pkw-dir/", 1), "/nonexistent-pkw-dir/PKW1.INI");
+    EXPECT_EQ(ListFilePath("/nonexistent-pkw-dir/", 10), "/nonexistent-pkw-dir/PKW10.INI");
 }
 
 } // namespace

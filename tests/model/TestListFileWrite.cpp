@@ -9,21 +9,19 @@ namespace {
 
 using test::AppendEmptyPacks;
 using test::HeaderLines;
-using test::ModelIn;
+using test::TesterModel;
 
 TEST(WriteOfferList, EmptyListIsTheHeaderAnd22EmptyPacksIn97Lines) {
     test::TempDir dir;
-    Model model = ModelIn(dir.dir());
+    Model model = TesterModel();
     model.List.Settings.FormatVersion = "1.5"; // whatever was read, the writer's version is written
-    test::RecordingMessages messages;
 
-    ASSERT_EQ(WriteOfferList(model, messages), ListWriteOutcome::Written);
+    ASSERT_FALSE(WriteOfferList(dir.file("PKW1.INI"), model.List));
 
     std::vector<std::string> expected = HeaderLines(model.List.Settings);
     AppendEmptyPacks(expected, kPackCount);
     ASSERT_EQ(expected.size(), 97u);
     EXPECT_EQ(test::ReadFile(dir.file("PKW1.INI")), test::JoinCrLf(expected));
-    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST(WriteNewOfferList, WritesTheGivenHeaderAnd22EmptyPacks) {
@@ -48,50 +46,14 @@ TEST(WriteNewOfferList, ReportsAFolderThatDoesNotExist) {
     EXPECT_FALSE(status->reason.empty());
 }
 
-TEST(WriteOfferList, DefaultNicknameIsRefusedBeforeAnythingIsWritten) {
-    struct Row {
-        const char* nickname;
-        ListWriteOutcome outcome;
-    };
-    const Row rows[] = {
-        {"Nonym", ListWriteOutcome::Refused},
-        {"nonym", ListWriteOutcome::Written},
-        {"NONYM", ListWriteOutcome::Written},
-        {"Nonym ", ListWriteOutcome::Written},
-    };
-    for (const Row& row : rows) {
-        test::TempDir dir;
-        Model model = ModelIn(dir.dir());
-        model.List.Settings.NickName = row.nickname;
-        test::RecordingMessages messages;
-
-        EXPECT_EQ(WriteOfferList(model, messages), row.outcome) << row.nickname;
-
-        if (row.outcome == ListWriteOutcome::Refused) {
-            ASSERT_EQ(messages.shown.size(), 1u);
-            EXPECT_EQ(messages.shown[0].text, "Go to [More Options] to change your nickname");
-            EXPECT_EQ(messages.shown[0].title, "Notice");
-            EXPECT_EQ(messages.shown[0].icon, MessageIcon::Information);
-            EXPECT_EQ(messages.shown[0].buttons, MessageButtons::Ok);
-            EXPECT_TRUE(test::Snapshot(dir.path()).empty()) << "nothing on disk";
-        } else {
-            EXPECT_TRUE(messages.shown.empty()) << row.nickname;
-            EXPECT_EQ(test::SplitCrLf(test::ReadFile(dir.file("PKW1.INI"))).at(1),
-                      "\"" + std::string(row.nickname) + "\"");
-        }
-    }
-}
-
 TEST(WriteOfferList, EmptyCommentFlagIsWrittenAsZero) {
     test::TempDir dir;
-    Model model = ModelIn(dir.dir());
-    model.CurrentList = 2;
+    Model model = TesterModel();
     model.List.Packs[4].CommentFlag = "";
     model.List.Packs[4].Description = "Flagless";
     model.List.Packs[5].CommentFlag = "1";
-    test::RecordingMessages messages;
 
-    ASSERT_EQ(WriteOfferList(model, messages), ListWriteOutcome::Written);
+    ASSERT_FALSE(WriteOfferList(dir.file("PKW2.INI"), model.List));
 
     const std::vector<std::string> lines = test::SplitCrLf(test::ReadFile(dir.file("PKW2.INI")));
     ASSERT_EQ(lines.size(), 97u);
@@ -104,7 +66,7 @@ TEST(WriteOfferList, EmptyCommentFlagIsWrittenAsZero) {
 // The writer's output and the reader's view of the same file, against bytes written by hand.
 TEST(ListFile, WrittenFileMatchesTheCheckedInFixtureAndReadsBackTheSame) {
     test::TempDir dir;
-    Model model = ModelIn(dir.dir());
+    Model model = TesterModel();
     Pack& tracks = model.List.Packs[1];
     tracks.Description = "Demo tracks, part 1";
     tracks.SizeBytes = "3072";
@@ -112,16 +74,14 @@ TEST(ListFile, WrittenFileMatchesTheCheckedInFixtureAndReadsBackTheSame) {
     tracks.Files[2] = {"C:\\MUSIC\\TRACK2.MID", "2048"};
     model.List.Packs[2].Description = "--- Music ---";
     model.List.Packs[2].CommentFlag = "1";
-    test::RecordingMessages messages;
 
-    ASSERT_EQ(WriteOfferList(model, messages), ListWriteOutcome::Written);
+    ASSERT_FALSE(WriteOfferList(dir.file("PKW1.INI"), model.List));
     EXPECT_EQ(test::ReadFile(dir.file("PKW1.INI")), test::Fixture("model/two-packs.ini"));
 
     test::TempDir other;
     test::WriteFile(other.file("PKW1.INI"), test::Fixture("model/two-packs.ini"));
     Model reader;
-    reader.ProgramDir = other.dir();
-    ListReadResult result = ReadOfferList(reader, 1);
+    ListReadResult result = ReadOfferList(other.file("PKW1.INI"), reader.List);
     EXPECT_EQ(result.outcome, ListReadResult::Outcome::Loaded);
     EXPECT_EQ(result.problem, "");
     EXPECT_EQ(reader.List, model.List);

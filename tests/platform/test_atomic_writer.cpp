@@ -79,7 +79,11 @@ TEST(AtomicWriter, EveryInjectedFailureLeavesTheOldFileAndNamesIt) {
             EXPECT_GT(failAt, 3) << "expected open, writes, sync, close and rename to be fault points";
             break;
         }
-        ASSERT_TRUE(status.has_value()) << "failure at call " << failAt << " reported as success";
+        if (!status.has_value()) {
+            // Only the folder's sync after the rename may fail unreported: the file is new by then.
+            EXPECT_EQ(test::ReadFile(dir.file("list.ini")), big) << "failure at call " << failAt;
+            continue;
+        }
         EXPECT_EQ(status->path, dir.file("list.ini"));
         EXPECT_EQ(status->reason, "No space left on device");
         EXPECT_EQ(test::Snapshot(dir.path()), (std::vector<std::pair<std::string, std::string>>{{"list.ini", "old"}}))
@@ -92,7 +96,7 @@ TEST(AtomicWriter, AReadOnlyFileIsNotReplacedAlthoughItsFolderIsWritable) {
     test::WriteFile(dir.file("mirc.ini"), "old");
     ::chmod(dir.file("mirc.ini").c_str(), 0444);
     AtomicWriter out(dir.file("mirc.ini"));
-    EXPECT_TRUE(out.Failed()) << "fails before anything is written";
+    EXPECT_TRUE(out.Status().has_value()) << "fails before anything is written";
     out.WriteLine("new");
     const FileStatus status = out.Commit();
     ASSERT_TRUE(status.has_value());

@@ -17,9 +17,9 @@ TEST(CommitTogether, ReplacesEveryTargetAndLeavesNoTemporaryFile) {
     AtomicWriter b(dir.file("b.txt"));
     a.Write("new a");
     b.Write("new b");
-    std::size_t replaced = 9;
-    EXPECT_FALSE(CommitTogether({&a, &b}, replaced).has_value());
-    EXPECT_EQ(replaced, 2u);
+    const CommitResult result = CommitTogether({&a, &b});
+    EXPECT_FALSE(result.error.has_value());
+    EXPECT_EQ(result.replaced, 2u);
     EXPECT_EQ(test::Snapshot(dir.path()), (Files{{"a.txt", "new a"}, {"b.txt", "new b"}}));
 }
 
@@ -30,16 +30,16 @@ TEST(CommitTogether, AWriterThatFailedWhileWritingReplacesNoTarget) {
     AtomicWriter b(dir.file("gone/b.txt"));
     a.Write("new a");
     b.Write("new b");
-    std::size_t replaced = 9;
-    const FileStatus status = CommitTogether({&a, &b}, replaced);
-    ASSERT_TRUE(status.has_value());
-    EXPECT_EQ(status->path, dir.file("gone/b.txt"));
-    EXPECT_EQ(replaced, 0u);
+    const CommitResult result = CommitTogether({&a, &b});
+    ASSERT_TRUE(result.error.has_value());
+    EXPECT_EQ(result.error->path, dir.file("gone/b.txt"));
+    EXPECT_EQ(result.replaced, 0u);
     EXPECT_EQ(test::Snapshot(dir.path()), (Files{{"a.txt", "old a"}}));
 }
 
 // A full disk at any one call: every target is its old or its new file, a later one is new only when the earlier
-// ones are, `replaced` says how many are new, and no temporary file stays behind.
+// ones are, `replaced` says how many are new, and no temporary file stays behind. A failure that is passed over (the
+// folder's sync after the renames) has left every target new.
 TEST(CommitTogether, EveryInjectedFailureLeavesTargetsOldOrNewInOrder) {
     test::TempDir dir;
     const std::string big(200000, 'x'); // several buffer flushes
@@ -47,15 +47,16 @@ TEST(CommitTogether, EveryInjectedFailureLeavesTargetsOldOrNewInOrder) {
         test::WriteFile(dir.file("a.txt"), "old a");
         test::WriteFile(dir.file("b.txt"), "old b");
         io_faults::Arm(failAt, ENOSPC);
-        FileStatus status;
-        std::size_t replaced = 9;
+        CommitResult result;
         {
             AtomicWriter a(dir.file("a.txt"));
             AtomicWriter b(dir.file("b.txt"));
             a.Write(big);
             b.Write(big);
-            status = CommitTogether({&a, &b}, replaced);
+            result = CommitTogether({&a, &b});
         }
+        const FileStatus& status = result.error;
+        const std::size_t replaced = result.replaced;
         const long calls = io_faults::CallsSoFar();
         io_faults::Disarm();
         SCOPED_TRACE("failure at call " + std::to_string(failAt));
@@ -64,7 +65,11 @@ TEST(CommitTogether, EveryInjectedFailureLeavesTargetsOldOrNewInOrder) {
             EXPECT_EQ(test::Snapshot(dir.path()), (Files{{"a.txt", big}, {"b.txt", big}}));
             break;
         }
-        ASSERT_TRUE(status.has_value()) << "reported as success";
+        if (!status.has_value()) {
+            EXPECT_EQ(replaced, 2u);
+            EXPECT_EQ(test::Snapshot(dir.path()), (Files{{"a.txt", big}, {"b.txt", big}})) << "reported as success";
+            continue;
+        }
         EXPECT_EQ(status->reason, "No space left on device");
         const Files expected =
             replaced == 0 ? Files{{"a.txt", "old a"}, {"b.txt", "old b"}} : Files{{"a.txt", big}, {"b.txt", "old b"}};

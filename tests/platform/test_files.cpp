@@ -85,41 +85,21 @@ TEST(Files, LengthIs64Bit) {
     EXPECT_EQ(missing->path, dir.file("gone.bin"));
 }
 
-TEST(Files, CopyAndAppend) {
+TEST(Files, CopyReplacesTheTargetWhole) {
     test::TempDir dir;
     test::WriteFile(dir.file("a"), std::string("one\r\n\0two", 9));
     test::WriteFile(dir.file("b"), "old");
     EXPECT_FALSE(CopyFile(dir.file("a"), dir.file("b")).has_value());
     EXPECT_EQ(test::ReadFile(dir.file("b")), std::string("one\r\n\0two", 9));
-    EXPECT_FALSE(AppendToFile(dir.file("b"), "\r\n^DONE^\r\n").has_value());
-    EXPECT_EQ(test::ReadFile(dir.file("b")), std::string("one\r\n\0two\r\n^DONE^\r\n", 19));
     FileStatus missing = CopyFile(dir.file("none"), dir.file("b"));
     ASSERT_TRUE(missing.has_value());
     EXPECT_EQ(missing->path, dir.file("none"));
 }
 
-TEST(Files, WindowsDirectoryStandIn) {
-    const char* oldPrefix = std::getenv("WINEPREFIX");
-    std::string saved = oldPrefix ? oldPrefix : "";
-    ::setenv("WINEPREFIX", "/opt/wine", 1);
-    EXPECT_EQ(GetWinDir(), "/opt/wine/drive_c/windows/");
-    ::setenv("WINEPREFIX", "/opt/wine/", 1);
-    EXPECT_EQ(GetWinDir(), "/opt/wine/drive_c/windows/");
-    ::unsetenv("WINEPREFIX");
-    ::setenv("HOME", "/home/user", 1);
-    EXPECT_EQ(GetWinDir(), "/home/user/.wine/drive_c/windows/");
-    if (oldPrefix) {
-        ::setenv("WINEPREFIX", saved.c_str(), 1);
-    }
-}
-
-TEST(Files, PathsAsTheClientSeesThem) {
-    EXPECT_EQ(ClientPath("/home/user/packwise/"), "Z:\\home\\user\\packwise\\");
-    EXPECT_EQ(ClientPath("/srv/files/a.zip"), "Z:\\srv\\files\\a.zip");
+TEST(Files, DirectoriesEndInOneSeparator) {
     EXPECT_EQ(WithSeparator("/"), "/");
     EXPECT_EQ(WithSeparator("/opt/pkw"), "/opt/pkw/");
-    EXPECT_EQ(ProgramDirectory().back(), '/');
-    EXPECT_EQ(ExecutableFileName(), "test_platform");
+    EXPECT_EQ(WithSeparator("/opt/pkw/"), "/opt/pkw/");
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "tests/reliability/ReliabilityWorld.h"
 
-#include "clientscript/Save.h"
-#include "clientsetup/ClientSetup.h"
+#include "editor/Reports.h"
+#include "editor/Save.h"
+#include "editor/Setup.h"
 #include "model/ListFile.h"
 
 #include <algorithm>
@@ -26,8 +27,6 @@ void PutFile(Pack& pack, int slot, const std::string& name, const std::string& s
 // The list as list 1's file holds it at the start.
 Model ListOneOnDisk(const ReliabilityWorld& world) {
     Model model;
-    model.ProgramDir = world.ProgramDir();
-    model.WindowsDir = world.WindowsDir();
     model.List.Settings = DefaultSettings(world.ClientIni(), "1");
     model.List.Settings.FormatVersion = kFormatVersion;
     model.List.Settings.NickName = "Tester";
@@ -87,10 +86,14 @@ Outcome FromSave(SaveOutcome outcome) {
                                             : Outcome::Other;
 }
 
-Outcome FromList(ListWriteOutcome outcome) {
-    return outcome == ListWriteOutcome::Written  ? Outcome::Done
-           : outcome == ListWriteOutcome::Failed ? Outcome::Failed
-                                                 : Outcome::Other;
+// Save's first step on its own: the list file, reported as Save reports it.
+Outcome WriteListFile(const ReliabilityWorld& world, RecordingMessages& messages) {
+    const Model model = world.ModelInMemory();
+    if (const FileStatus status = WriteOfferList(ListFilePath(world.ProgramDir(), model.CurrentList), model.List)) {
+        ReportFileError(messages, *status, "The list was not saved; its old file is unchanged.");
+        return Outcome::Failed;
+    }
+    return Outcome::Done;
 }
 
 Outcome FromSetup(SetupOutcome outcome) {
@@ -102,7 +105,7 @@ Outcome FromSetup(SetupOutcome outcome) {
 // What list switching does when list n has no usable file: a new file from the settings in memory.
 Outcome CreateList(const ReliabilityWorld& world, RecordingMessages& messages, int n) {
     const Model model = world.ModelInMemory();
-    if (const FileStatus status = WriteNewOfferList(ListFilePath(model, n), model.List.Settings)) {
+    if (const FileStatus status = WriteNewOfferList(ListFilePath(world.ProgramDir(), n), model.List.Settings)) {
         ReportFileError(messages, *status, "Offer List #" + std::to_string(n) + " was not created.");
         return Outcome::Failed;
     }
@@ -110,26 +113,21 @@ Outcome CreateList(const ReliabilityWorld& world, RecordingMessages& messages, i
 }
 
 Outcome Setup(const ReliabilityWorld& world, RecordingMessages& messages, LocateMode mode, bool resetLists) {
-    Model model = world.ModelInMemory();
     ScriptedPicker picker;
     picker.answers = {world.ClientIni()};
-    return FromSetup(ClientSetup(model, mode, resetLists, messages, picker));
+    return FromSetup(RunClientSetup(mode, resetLists, world.Env(), messages, picker));
 }
 
 } // namespace
 
 ReliabilityWorld::ReliabilityWorld(const std::string& clientIniBytes) {
-    if (const char* prefix = std::getenv("WINEPREFIX")) {
-        savedPrefix_ = prefix;
-    }
-    ::setenv("WINEPREFIX", (root_.dir() + "wine").c_str(), 1);
     std::filesystem::create_directories(WindowsDir());
     std::filesystem::create_directories(ProgramDir());
     WriteFile(ClientIni(), clientIniBytes);
 
     Model earlier = ListOneOnDisk(*this);
     RecordingMessages quiet;
-    EXPECT_EQ(SaveOfferList(earlier, quiet), SaveOutcome::Saved);
+    EXPECT_EQ(SaveOfferList(earlier, Env(), quiet), SaveOutcome::Saved);
     ListSettings other = earlier.List.Settings;
     other.NickName = "Second";
     EXPECT_FALSE(WriteNewOfferList(ProgramDir() + "pkw2.ini", other));
@@ -140,13 +138,7 @@ ReliabilityWorld::ReliabilityWorld(const std::string& clientIniBytes) {
     start_ = Current();
 }
 
-ReliabilityWorld::~ReliabilityWorld() {
-    if (savedPrefix_) {
-        ::setenv("WINEPREFIX", savedPrefix_->c_str(), 1);
-    } else {
-        ::unsetenv("WINEPREFIX");
-    }
-}
+ReliabilityWorld::~ReliabilityWorld() = default;
 
 void ReliabilityWorld::Restore() const {
     std::vector<std::filesystem::path> extra;
@@ -201,19 +193,15 @@ std::vector<Operation> WritingOperations() {
     return {
         {"Save",
          [](const ReliabilityWorld& world, RecordingMessages& messages) {
-             Model model = world.ModelInMemory();
-             return FromSave(SaveOfferList(model, messages));
+             return FromSave(SaveOfferList(world.ModelInMemory(), world.Env(), messages));
          },
          {listKept,
-          {"The offer list was saved; remote.add, remote.old and the display files were left", {list1}},
+          {"The offer list was saved; remote.add, remote.old, numofile.dis and offer.dis were left", {list1}},
           {"The offer list and remote.add were saved", {list1, add}},
-          {"remote.add and remote.old were saved; numofile.dis and offer.dis were left", {list1, add, old}},
-          {"numofile.dis were saved; offer.dis was left", {list1, add, old, summary}}}},
+          {"The offer list, remote.add and remote.old were saved", {list1, add, old}},
+          {"The offer list, remote.add, remote.old and numofile.dis were saved", {list1, add, old, summary}}}},
         {"WriteOfferList",
-         [](const ReliabilityWorld& world, RecordingMessages& messages) {
-             Model model = world.ModelInMemory();
-             return FromList(WriteOfferList(model, messages));
-         },
+         [](const ReliabilityWorld& world, RecordingMessages& messages) { return WriteListFile(world, messages); },
          {listKept}},
         {"CreateMissingList",
          [](const ReliabilityWorld& world, RecordingMessages& messages) { return CreateList(world, messages, 3); },

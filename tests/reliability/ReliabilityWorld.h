@@ -31,6 +31,7 @@ public:
     std::string WindowsDir() const { return root_.dir() + "wine/drive_c/windows/"; }
     std::string ClientIni() const { return WindowsDir() + "mirc.ini"; }
     std::string RootDir() const { return root_.dir(); }
+    Environment Env() const { return TestEnvironment(ProgramDir(), root_.dir() + "wine/"); }
 
     // The files as they were when the world was made.
     const FileState& Start() const { return start_; }
@@ -43,7 +44,6 @@ public:
 
 private:
     TempDir root_;
-    std::optional<std::string> savedPrefix_;
     std::map<std::string, std::string> startAsNamed_; // the start, under the names' own letter case
     FileState start_;
 };

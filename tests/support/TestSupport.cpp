@@ -39,17 +39,27 @@ MessageAnswer RecordingMessages::Show(const std::string& text, const std::string
     return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
 }
 
-void ScriptedPicker::Pick(Model& model) {
+std::optional<std::string> ScriptedPicker::Pick() {
     ++opened;
-    if (answers.empty() || answers.front() == Cancel()) {
-        if (!answers.empty()) {
-            answers.pop_front();
-        }
-        model.PickCancelled = true;
-        return;
+    if (answers.empty()) {
+        return std::nullopt;
     }
-    model.PickedPath = answers.front();
+    std::string answer = answers.front();
     answers.pop_front();
+    if (answer == Cancel()) {
+        return std::nullopt;
+    }
+    return answer;
+}
+
+Environment TestEnvironment(const std::string& programDir, const std::string& winePrefix) {
+    Environment env;
+    env.ProgramDir = programDir;
+    env.ExecutablePath = programDir + "pkwwin";
+    env.WinePrefix = winePrefix;
+    env.WindowsDir = winePrefix + "drive_c/windows/";
+    env.CodePage = "1252";
+    return env;
 }
 
 std::string ReadFile(const std::string& path) {

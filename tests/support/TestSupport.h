@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/FilePicker.h"
+#include "editor/Seams.h"
 #include "model/Model.h"
-#include "platform/Messages.h"
+#include "platform/Environment.h"
 
 #include <deque>
 #include <filesystem>
@@ -54,11 +54,15 @@ public:
         return std::string("\x01"
                            "cancel");
     }
-    void Pick(Model& model) override;
+    std::optional<std::string> Pick() override;
 
     std::deque<std::string> answers; // an empty queue cancels
     int opened = 0;
 };
+
+// The places the program works with, for a program folder and a Wine prefix of the test's (both ending in "/"):
+// the executable is "pkwwin" in the program folder, the code page 1252.
+Environment TestEnvironment(const std::string& programDir, const std::string& winePrefix);
 
 std::string ReadFile(const std::string& path); // whole file as bytes; "" when missing
 void WriteFile(const std::string& path, const std::string& bytes);

@@ -1,4 +1,4 @@
-#include "platform/qt/Look.h"
+#include "ui/qt/Look.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

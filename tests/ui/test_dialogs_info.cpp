@@ -1,6 +1,6 @@
-#include "platform/qt/Twips.h"
 #include "tests/ui/support/ModalScript.h"
 #include "ui/dialogs/InfoWindows.h"
+#include "ui/qt/Twips.h"
 
 #include <QLabel>
 #include <QPushButton>

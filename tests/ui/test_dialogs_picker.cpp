@@ -1,9 +1,11 @@
+#include "platform/Environment.h"
 #include "platform/Files.h"
-#include "platform/qt/Text.h"
-#include "platform/qt/Twips.h"
+#include "platform/Posix.h"
 #include "tests/support/TestSupport.h"
 #include "tests/ui/support/ModalScript.h"
 #include "ui/dialogs/FilePickerDialog.h"
+#include "ui/qt/Text.h"
+#include "ui/qt/Twips.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -63,34 +65,29 @@ protected:
         std::filesystem::create_directory(folder.path() / "sub");
         std::filesystem::create_directory(folder.path() / ".wine");
         test::WriteFile(folder.file("sub/inner.txt"), "inner");
-        model.PickerLastDir = folder.dir();
-        model.PickedPath = "untouched";
     }
 
-    // The caller's side of the picker protocol.
-    void Pick() {
-        model.PickCancelled = false;
-        picker.Pick(model);
-    }
+    void Pick() { picked = picker.Pick(); }
 
     test::TempDir folder;
-    Model model;
-    FilePickerDialogPicker picker;
+    FilePickerDialogPicker picker{folder.dir()};
+    std::optional<std::string> picked;
     ModalScript script;
 };
 
 TEST_F(Picker, FirstOpeningShowsTheProgramDirectory) {
-    model.PickerLastDir.clear();
-    script.OnNextDialog([](QDialog& dialog) {
+    const std::string programDir = WithSeparator(posix::DirectoryOf(RunningExecutablePath()));
+    picker = FilePickerDialogPicker(programDir);
+    script.OnNextDialog([&](QDialog& dialog) {
         EXPECT_EQ(dialog.objectName(), "Form2");
         EXPECT_EQ(dialog.windowTitle(), "Pick File");
-        EXPECT_EQ(PathBox(dialog), ProgramDirectory());
+        EXPECT_EQ(PathBox(dialog), programDir);
         EXPECT_TRUE(Items(Child<QListWidget>(dialog, "File1")).contains("test_ui"));
         ClickChild(dialog, "Command3D1");
     });
     Pick();
-    EXPECT_TRUE(model.PickCancelled);
-    EXPECT_EQ(model.PickerLastDir, "");
+    EXPECT_EQ(picked, std::nullopt);
+    EXPECT_EQ(picker.LastDirectory(), programDir);
 }
 
 TEST_F(Picker, ListsShowSubdirectoriesAndEveryFileHiddenOnesIncluded) {
@@ -112,8 +109,7 @@ TEST_F(Picker, OkAtOnceAsksForAFileAndStaysOpen) {
         ClickChild(dialog, "Command3D1");
     });
     Pick();
-    EXPECT_TRUE(model.PickCancelled);
-    EXPECT_EQ(model.PickedPath, "untouched");
+    EXPECT_EQ(picked, std::nullopt);
 }
 
 TEST_F(Picker, TypedPathOfAnExistingFileIsTakenWhateverTheListsShow) {
@@ -125,9 +121,9 @@ TEST_F(Picker, TypedPathOfAnExistingFileIsTakenWhateverTheListsShow) {
         ClickChild(dialog, "FileOK");
     });
     Pick();
-    EXPECT_FALSE(model.PickCancelled);
-    EXPECT_EQ(model.PickedPath, typed);
-    EXPECT_EQ(model.PickerLastDir, folder.dir()); // the lists' directory, not the typed file's
+    EXPECT_TRUE(picked.has_value());
+    EXPECT_EQ(picked, typed);
+    EXPECT_EQ(picker.LastDirectory(), folder.dir()); // the lists' directory, not the typed file's
     EXPECT_TRUE(script.Messages().empty());
     EXPECT_EQ(script.DialogsLeftOpen(), 0);
 }
@@ -141,8 +137,7 @@ TEST_F(Picker, MissingFileIsRefusedAndTheWindowStaysOpen) {
         ClickChild(dialog, "Command3D1");
     });
     Pick();
-    EXPECT_TRUE(model.PickCancelled);
-    EXPECT_EQ(model.PickedPath, "untouched");
+    EXPECT_EQ(picked, std::nullopt);
 }
 
 TEST_F(Picker, DirectoryIsNotAFile) {
@@ -153,7 +148,7 @@ TEST_F(Picker, DirectoryIsNotAFile) {
         ClickChild(dialog, "Command3D1");
     });
     Pick();
-    EXPECT_TRUE(model.PickCancelled);
+    EXPECT_EQ(picked, std::nullopt);
 }
 
 struct CloseRow {
@@ -167,16 +162,15 @@ void PrintTo(const CloseRow& row, std::ostream* out) {
 class PickerClosing : public Picker, public testing::WithParamInterface<CloseRow> {};
 
 TEST_P(PickerClosing, CountsAsCancelAndChangesNothingElse) {
-    model.PickerLastDir = folder.dir() + "sub/";
+    picker = FilePickerDialogPicker(folder.dir() + "sub/");
     script.OnNextDialog([](QDialog& dialog) {
         ClickItem(dialog, "File1", "inner.txt"); // a chosen file is not enough
         GetParam().close(dialog);
         EXPECT_FALSE(dialog.isVisible());
     });
     Pick();
-    EXPECT_TRUE(model.PickCancelled);
-    EXPECT_EQ(model.PickedPath, "untouched");
-    EXPECT_EQ(model.PickerLastDir, folder.dir() + "sub/");
+    EXPECT_EQ(picked, std::nullopt);
+    EXPECT_EQ(picker.LastDirectory(), folder.dir() + "sub/");
     EXPECT_EQ(script.DialogsLeftOpen(), 0);
 }
 
@@ -196,9 +190,9 @@ TEST_F(Picker, NextOpeningStartsWhereTheLastOkSucceeded) {
         ClickChild(dialog, "FileOK");
     });
     Pick();
-    ASSERT_FALSE(model.PickCancelled);
-    EXPECT_EQ(model.PickedPath, folder.dir() + "sub/inner.txt");
-    EXPECT_EQ(model.PickerLastDir, folder.dir() + "sub/");
+    ASSERT_TRUE(picked.has_value());
+    EXPECT_EQ(picked, folder.dir() + "sub/inner.txt");
+    EXPECT_EQ(picker.LastDirectory(), folder.dir() + "sub/");
 
     // Cancelling in between does not move it.
     script.OnNextDialog([this](QDialog& dialog) {
@@ -207,7 +201,7 @@ TEST_F(Picker, NextOpeningStartsWhereTheLastOkSucceeded) {
         ClickChild(dialog, "Command3D1");
     });
     Pick();
-    EXPECT_EQ(model.PickerLastDir, folder.dir() + "sub/");
+    EXPECT_EQ(picker.LastDirectory(), folder.dir() + "sub/");
 
     script.OnNextDialog([this](QDialog& dialog) {
         EXPECT_EQ(PathBox(dialog), folder.dir() + "sub/");
@@ -240,7 +234,7 @@ TEST_F(Picker, EnterInTheDirectoryListMovesIntoItWithoutPressingOk) {
         test::PressKey(dialog, Qt::Key_Escape);
     });
     Pick();
-    EXPECT_TRUE(model.PickCancelled);
+    EXPECT_EQ(picked, std::nullopt);
 }
 
 TEST_F(Picker, EnterInThePathBoxIsOk) {
@@ -249,8 +243,8 @@ TEST_F(Picker, EnterInThePathBoxIsOk) {
         test::PressKey(dialog, Qt::Key_Return);
     });
     Pick();
-    EXPECT_FALSE(model.PickCancelled);
-    EXPECT_EQ(model.PickedPath, folder.file("Beta.bin"));
+    EXPECT_TRUE(picked.has_value());
+    EXPECT_EQ(picked, folder.file("Beta.bin"));
 }
 
 TEST_F(Picker, ArrowKeysInTheFileListChooseAFileButTabbingInDoesNot) {
@@ -298,7 +292,7 @@ TEST_F(Picker, RootDirectoryHasOneSeparator) {
 }
 
 TEST_F(Picker, VanishedStartDirectoryOpensAtItsNearestParent) {
-    model.PickerLastDir = folder.dir() + "gone/deeper/";
+    picker = FilePickerDialogPicker(folder.dir() + "gone/deeper/");
     script.OnNextDialog([this](QDialog& dialog) {
         EXPECT_EQ(PathBox(dialog), folder.dir());
         EXPECT_EQ(Items(Child<QListWidget>(dialog, "File1")).size(), 3);

@@ -1,6 +1,6 @@
 #include "platform/Files.h"
-#include "platform/qt/Twips.h"
 #include "tests/ui/test_main_fixture.h"
+#include "ui/qt/Twips.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -101,11 +101,11 @@ TEST_F(Commands, ExitShowsTheCommandsWindowAndClosesTheMainWindow) {
     Open();
     picker.answers = {ScriptedPicker::Cancel()};
     Click("PickFile");
-    ASSERT_TRUE(model.PickCancelled);
+    ASSERT_TRUE(remembering.LastPickCancelled());
     script.OnNextDialog([](QDialog& dialog) { dialog.accept(); });
     Click("Exit");
     EXPECT_EQ(script.DialogsOpened(), std::vector<std::string>{"Form5"});
-    EXPECT_FALSE(model.PickCancelled);
+    EXPECT_FALSE(remembering.LastPickCancelled());
     EXPECT_FALSE(window->isVisible());
 }
 

@@ -12,42 +12,25 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace pkw::test {
 
-// Points WINEPREFIX at a fresh directory with an empty Windows directory for the lifetime of the object.
+// A Wine prefix of the test's own, with an empty Windows directory.
 class WinePrefix {
 public:
-    WinePrefix() {
-        if (const char* old = std::getenv("WINEPREFIX")) {
-            saved_ = old;
-        }
-        std::filesystem::create_directories(prefix_.path() / "drive_c" / "windows");
-        ::setenv("WINEPREFIX", prefix_.path().c_str(), 1);
-    }
-    ~WinePrefix() {
-        if (saved_) {
-            ::setenv("WINEPREFIX", saved_->c_str(), 1);
-        } else {
-            ::unsetenv("WINEPREFIX");
-        }
-    }
-    WinePrefix(const WinePrefix&) = delete;
-    WinePrefix& operator=(const WinePrefix&) = delete;
+    WinePrefix() { std::filesystem::create_directories(prefix_.path() / "drive_c" / "windows"); }
 
+    std::string Prefix() const { return prefix_.dir(); }
     std::string WindowsDir() const { return (prefix_.path() / "drive_c" / "windows").string() + "/"; }
     std::string ClientIni() const { return WindowsDir() + "mirc.ini"; }
     const TempDir& dir() const { return prefix_; }
 
 private:
     TempDir prefix_;
-    std::optional<std::string> saved_;
 };
 
 // A small client INI file with one alias of the user's own and a remote section.
@@ -91,14 +74,13 @@ inline std::string ListFileWith(const std::string& nickName, const std::vector<s
 class MainWindowTest : public ::testing::Test {
 protected:
     MainWindowTest() {
-        model.ProgramDir = program.dir();
         model.List.Settings = DefaultSettings(wine.ClientIni(), "0");
         model.List.Settings.NickName = "Tester";
     }
 
     // Builds the window over the model as it is, at list 1 pack 1, and makes it the active window.
     void Open() {
-        window = std::make_unique<MainWindow>(model, messages, picker, program.dir());
+        window = std::make_unique<MainWindow>(model, env, messages, remembering);
         window->ResetToListOne();
         ShowActive(*window);
     }
@@ -127,9 +109,11 @@ protected:
     WinePrefix wine;
     TempDir program;
     TempDir files;
+    Environment env = TestEnvironment(program.dir(), wine.Prefix());
     Model model;
     RecordingMessages messages;
     ScriptedPicker picker;
+    RememberingPicker remembering{picker};
     ModalScript script;
     std::unique_ptr<MainWindow> window;
 };

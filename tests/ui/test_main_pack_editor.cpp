@@ -1,4 +1,4 @@
-#include "clientscript/RuleBlocks.h"
+#include "clientscript/PathSafety.h"
 #include "tests/ui/test_main_fixture.h"
 
 #include <QApplication>

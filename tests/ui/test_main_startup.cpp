@@ -1,7 +1,7 @@
+#include "editor/Seams.h"
+#include "editor/Startup.h"
 #include "platform/IoFaults.h"
-#include "platform/Messages.h"
 #include "tests/ui/test_main_fixture.h"
-#include "ui/main/Startup.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -24,20 +24,21 @@ std::vector<std::string> Texts(const RecordingMessages& messages) {
 
 class Startup : public ::testing::Test {
 protected:
-    StartupOutcome Start() { return RunStartup(model, program.dir(), messages, picker); }
+    StartupOutcome Start() { return RunStartup(model, env, messages, remembering); }
     std::string ListOne() { return ReadFile(program.file("pkw1.ini")); }
 
     WinePrefix wine;
     TempDir program;
+    Environment env = TestEnvironment(program.dir(), wine.Prefix());
     Model model;
     RecordingMessages messages;
     ScriptedPicker picker;
+    RememberingPicker remembering{picker};
 };
 
 TEST_F(Startup, FirstRunWithTheClientIniInTheWindowsDirectorySetsUpWithoutAPicker) {
     WriteFile(wine.ClientIni(), SampleClientIni());
     ASSERT_EQ(Start(), StartupOutcome::Ready);
-    EXPECT_EQ(model.ProgramDir, program.dir());
     EXPECT_EQ(picker.opened, 0);
     EXPECT_EQ(Texts(messages), std::vector<std::string>{kSetUp});
     EXPECT_EQ(ListOne(), DefaultListOne(wine.ClientIni()));
@@ -45,7 +46,7 @@ TEST_F(Startup, FirstRunWithTheClientIniInTheWindowsDirectorySetsUpWithoutAPicke
     EXPECT_EQ(model.List.Settings, DefaultSettings(wine.ClientIni(), "0"));
 
     // The window then opens on list 1: 22 empty packs, pack 1 selected, the check mark at list 1.
-    MainWindow window(model, messages, picker, program.dir());
+    MainWindow window(model, env, messages, remembering);
     window.ResetToListOne();
     EXPECT_TRUE(Child<QRadioButton>(window, "Entries1").isChecked());
     EXPECT_TRUE(window.findChild<QAction*>(QStringLiteral("PkwCheck1"))->isChecked());
@@ -76,7 +77,8 @@ TEST_F(Startup, AValidListOneWithoutTheClientIniStillAsksAndThenLoads) {
     EXPECT_EQ(Texts(messages), std::vector<std::string>{kNotFound});
     EXPECT_EQ(model.List.Packs[1].Description, "first pack");
     EXPECT_EQ(model.List.Settings.NickName, "Tester");
-    EXPECT_TRUE(model.PickCancelled) << "that cancel is kept: closing the window then shows no commands window";
+    EXPECT_TRUE(remembering.LastPickCancelled())
+        << "that cancel is kept: closing the window then shows no commands window";
 }
 
 TEST_F(Startup, AnOldListOneIsReplacedAfterANoticeAndTheOtherListsStay) {
@@ -98,7 +100,7 @@ TEST_F(Startup, CancellingTheSetUpEndsTheProgramWithNothingChanged) {
     EXPECT_EQ(Start(), StartupOutcome::Exit);
     EXPECT_EQ(picker.opened, 2);
     EXPECT_EQ(Snapshot(program.path()), before);
-    EXPECT_TRUE(model.PickCancelled);
+    EXPECT_TRUE(remembering.LastPickCancelled());
 }
 
 TEST_F(Startup, AListOneThatCannotBeReadIsReportedAndTheProgramEnds) {

@@ -1,5 +1,5 @@
-#include "platform/qt/Twips.h"
 #include "tests/ui/support/OptionsWindowFixture.h"
+#include "ui/qt/Twips.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "platform/qt/QtMessages.h"
+#include "ui/qt/QtMessages.h"
 
 #include <QAbstractButton>
 #include <QApplication>

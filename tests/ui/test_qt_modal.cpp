@@ -1,4 +1,4 @@
-#include "platform/qt/ModalRunner.h"
+#include "ui/qt/ModalRunner.h"
 
 #include <QDialog>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "platform/qt/Text.h"
+#include "ui/qt/Text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/qt/Twips.h"
+#include "ui/qt/Twips.h"
 
 #include <QDialog>
 #include <QGuiApplication>

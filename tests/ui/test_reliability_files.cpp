@@ -1,3 +1,4 @@
+#include "platform/ClientView.h"
 #include "platform/Files.h"
 #include "tests/ui/test_main_fixture.h"
 

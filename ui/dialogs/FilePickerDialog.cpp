@@ -1,21 +1,17 @@
 #include "ui/dialogs/FilePickerDialog.h"
 
-#include "platform/Files.h"
-#include "platform/qt/ModalRunner.h"
 #include "ui/dialogs/PickFileDialog.h"
+#include "ui/qt/ModalRunner.h"
 
 namespace pkw {
 
-void FilePickerDialogPicker::Pick(Model& model) {
-    // The picker opens where the last successful pick was made, at first in the program's own directory.
-    const std::string start = model.PickerLastDir.empty() ? ProgramDirectory() : model.PickerLastDir;
-    PickFileDialog dialog(start, parent_);
-    if (qt::RunModal(dialog) == QDialog::Accepted) {
-        model.PickedPath = dialog.PickedPath();
-        model.PickerLastDir = dialog.ListDirectory();
-    } else {
-        model.PickCancelled = true;
+std::optional<std::string> FilePickerDialogPicker::Pick() {
+    PickFileDialog dialog(lastDir_, parent_);
+    if (qt::RunModal(dialog) != QDialog::Accepted) {
+        return std::nullopt;
     }
+    lastDir_ = dialog.ListDirectory();
+    return dialog.PickedPath();
 }
 
 } // namespace pkw

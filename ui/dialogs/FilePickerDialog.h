@@ -1,21 +1,29 @@
 #pragma once
 
-#include "model/FilePicker.h"
+#include "editor/Seams.h"
+
+#include <string>
+#include <utility>
 
 class QWidget;
 
 namespace pkw {
 
-// The "Pick File" window (Form2) behind the picker seam: opened modally through qt::RunModal over `parent`.
-// Any way of closing it other than a successful OK counts as Cancel.
+// The "Pick File" window (Form2) behind the picker seam: opened modally through qt::RunModal over `parent`. It
+// opens where the last successful pick was made, at first in `firstDir` (the program's folder). Any way of closing
+// it other than a successful OK counts as Cancel.
 class FilePickerDialogPicker : public FilePicker {
 public:
-    explicit FilePickerDialogPicker(QWidget* parent = nullptr)
-        : parent_(parent) {}
+    explicit FilePickerDialogPicker(std::string firstDir, QWidget* parent = nullptr)
+        : lastDir_(std::move(firstDir))
+        , parent_(parent) {}
     void SetParent(QWidget* parent) { parent_ = parent; }
-    void Pick(Model& model) override;
+    std::optional<std::string> Pick() override;
+    // Where the next pick opens.
+    const std::string& LastDirectory() const { return lastDir_; }
 
 private:
+    std::string lastDir_; // the directory the lists showed at the last successful OK; memory only
     QWidget* parent_;
 };
 

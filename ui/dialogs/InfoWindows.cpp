@@ -1,9 +1,9 @@
 #include "ui/dialogs/InfoWindows.h"
 
-#include "platform/qt/ModalRunner.h"
 #include "ui/dialogs/AboutWindow.h"
 #include "ui/dialogs/CommandsWindow.h"
 #include "ui/dialogs/VariablesWindow.h"
+#include "ui/qt/ModalRunner.h"
 
 namespace pkw {
 

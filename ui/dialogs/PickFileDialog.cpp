@@ -1,8 +1,8 @@
 #include "ui/dialogs/PickFileDialog.h"
 
 #include "platform/Files.h"
-#include "platform/qt/Text.h"
-#include "platform/qt/Twips.h"
+#include "ui/qt/Text.h"
+#include "ui/qt/Twips.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/qt/QtMessages.h"
+#include "ui/qt/QtMessages.h"
 
 #include <QDialog>
 #include <QHash>

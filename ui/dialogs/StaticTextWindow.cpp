@@ -1,6 +1,6 @@
 #include "ui/dialogs/StaticTextWindow.h"
 
-#include "platform/qt/Twips.h"
+#include "ui/qt/Twips.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,25 +1,29 @@
 #include "ui/main/MainWindow.h"
 
-#include "clientscript/Save.h"
-#include "platform/qt/Twips.h"
+#include "editor/ListSwitching.h"
+#include "editor/Save.h"
+#include "editor/Startup.h"
 #include "ui/dialogs/InfoWindows.h"
+#include "ui/main/PackEditor.h"
 #include "ui/main/PackOptionIcons.h"
 #include "ui/options/OptionsWindow.h"
+#include "ui/qt/Twips.h"
 
+#include <QAction>
 #include <QCloseEvent>
-#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
-#include <utility>
 
 namespace pkw {
 
-MainWindow::MainWindow(Model& model, Messages& messages, FilePicker& picker, std::string programDirectory,
+MainWindow::MainWindow(Model& model, const Environment& env, Messages& messages, RememberingPicker& picker,
                        QWidget* parent)
     : QMainWindow(parent)
     , model_(model)
+    , env_(env)
     , messages_(messages)
-    , picker_(picker)
-    , programDirectory_(std::move(programDirectory)) {
+    , picker_(picker) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Packwise for Windows"));
     setWindowIcon(ProgramIcon());
@@ -28,22 +32,39 @@ MainWindow::MainWindow(Model& model, Messages& messages, FilePicker& picker, std
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("Form1Controls"));
     setCentralWidget(central);
-    // Created in the order in which Tab moves through them.
-    BuildPackRows(*central);
-    BuildFileSlots(*central);
-    BuildFileAndInfoFrames(*central);
-    BuildPackOptionButtons(*central);
+    // The command buttons, made after the pack editor, stand on top of its area and follow it in the Tab order.
+    packEditor_ = new PackEditor(model_, messages_, picker_, central);
+    qt::PlaceInTwips(*packEditor_, 0, 0, PackEditor::kWidthTwips, PackEditor::kHeightTwips);
+    connect(packEditor_, &PackEditor::Refreshed, this, &MainWindow::ShowListChecks);
     BuildCommandButtons(*central);
 
     qt::SetUpFixedWindow(*this, 60, 600, 9495, 6540);
     RefreshView();
 }
 
-MainWindow::~MainWindow() {
-    // The boxes outlive this part of the window while it is torn down; their focus loss must not reach it.
-    for (QLineEdit* box : entryDesc_) {
-        box->removeEventFilter(this);
+void MainWindow::BuildMenus() {
+    QMenu* lists = menuBar()->addMenu(QStringLiteral("&Offer List"));
+    lists->setObjectName(QStringLiteral("OfferListMenu"));
+    for (int n = 1; n <= kListCount; ++n) {
+        QAction* item = lists->addAction(QStringLiteral("Offer List #") + QString::number(n));
+        item->setObjectName(QStringLiteral("PkwCheck") + QString::number(n));
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this, n] { SwitchList(n); });
+        pkwCheck_[n] = item;
     }
+
+    QMenu* setup = menuBar()->addMenu(QStringLiteral("&Setup"));
+    setup->setObjectName(QStringLiteral("setuptop"));
+    QAction* autoFind = setup->addAction(QStringLiteral("Re-Setup pkw (AutoFind mIRC INI File)"));
+    autoFind->setObjectName(QStringLiteral("MENUAutoFind"));
+    connect(autoFind, &QAction::triggered, this, [this] { Resetup(LocateMode::Auto); });
+    QAction* manualFind = setup->addAction(QStringLiteral("Re-Setup pkw (Specify mIRC INI File)"));
+    manualFind->setObjectName(QStringLiteral("MENUManualFind"));
+    connect(manualFind, &QAction::triggered, this, [this] { Resetup(LocateMode::Manual); });
+
+    QAction* about = menuBar()->addAction(QStringLiteral("&About"));
+    about->setObjectName(QStringLiteral("About"));
+    connect(about, &QAction::triggered, this, [this] { ShowAboutWindow(this); });
 }
 
 void MainWindow::BuildCommandButtons(QWidget& central) {
@@ -67,9 +88,37 @@ void MainWindow::BuildCommandButtons(QWidget& central) {
     }
 }
 
+void MainWindow::RefreshView() {
+    packEditor_->Refresh();
+}
+
+void MainWindow::ShowListChecks() {
+    for (int n = 1; n <= kListCount; ++n) {
+        pkwCheck_[n]->setChecked(n == model_.CurrentList);
+    }
+}
+
+void MainWindow::ResetToListOne() {
+    ResetValuesToListOne(model_);
+    packEditor_->ShowPackOne();
+}
+
+void MainWindow::SwitchList(int n) {
+    if (!SwitchToList(model_, n, env_, messages_, [this] { RefreshView(); })) {
+        // Choosing the item toggled its check mark; the list in memory has not changed.
+        ShowListChecks();
+    }
+}
+
+void MainWindow::Resetup(LocateMode mode) {
+    if (RunResetup(model_, mode, env_, messages_, picker_)) {
+        ResetToListOne();
+    }
+}
+
 void MainWindow::SaveClicked() {
     // Redrawn only after a save that ran to its end; a refused or failed save leaves the window as it is.
-    if (SaveOfferList(model_, messages_) == SaveOutcome::Saved) {
+    if (SaveOfferList(model_, env_, messages_) == SaveOutcome::Saved) {
         RefreshView();
     }
 }
@@ -80,14 +129,14 @@ void MainWindow::MoreOptionsClicked() {
 }
 
 void MainWindow::ExitClicked() {
-    model_.PickCancelled = false;
+    picker_.ForgetCancel();
     close();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     // The program ends with this window; the commands window is the last the user sees, except right after a
     // cancelled file pick.
-    if (!model_.PickCancelled) {
+    if (!picker_.LastPickCancelled()) {
         ShowCommandsWindow(this);
     }
     event->accept();

@@ -1,10 +1,10 @@
 #include "ui/options/OptionsDialog.h"
 
 #include "model/StorableText.h"
-#include "platform/qt/Text.h"
-#include "platform/qt/Twips.h"
 #include "templates/Templates.h"
 #include "ui/dialogs/InfoWindows.h"
+#include "ui/qt/Text.h"
+#include "ui/qt/Twips.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #include "ui/options/OptionsWindow.h"
 
-#include "platform/qt/ModalRunner.h"
 #include "ui/options/OptionsDialog.h"
+#include "ui/qt/ModalRunner.h"
 
 namespace pkw {
 

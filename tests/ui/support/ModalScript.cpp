@@ -1,7 +1,7 @@
 #include "tests/ui/support/ModalScript.h"
 
-#include "platform/qt/ModalRunner.h"
-#include "platform/qt/QtMessages.h"
+#include "ui/qt/ModalRunner.h"
+#include "ui/qt/QtMessages.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Messages.h"
+#include "editor/Seams.h"
 
 #include <QDialog>
 #include <QRect>

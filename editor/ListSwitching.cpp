@@ -1,0 +1,67 @@
+#include "editor/ListSwitching.h"
+
+#include "editor/Reports.h"
+#include "model/ListFile.h"
+#include "platform/Files.h"
+
+#include <string>
+
+namespace pkw {
+namespace {
+
+void ShowLoadMessage(Messages& messages, const std::string& text) {
+    messages.Show(text, "Load", MessageIcon::None, MessageButtons::Ok);
+}
+
+bool CreateList(Model& model, int n, const Environment& env, Messages& messages,
+                const std::function<void()>& refreshView) {
+    const std::string number = std::to_string(n);
+    if (const FileStatus status = WriteNewOfferList(ListFilePath(env.ProgramDir, n), model.List.Settings)) {
+        ReportFileError(messages, *status,
+                        "Offer List #" + number + " was not created; the offer list in memory is unchanged.");
+        return false;
+    }
+    model.CurrentList = n;
+    ClearPacks(model.List);
+    refreshView();
+    ShowLoadMessage(messages, "Offer List #" + number + " Created and Loaded...");
+    return true;
+}
+
+} // namespace
+
+bool SwitchToList(Model& model, int n, const Environment& env, Messages& messages,
+                  const std::function<void()>& refreshView) {
+    const std::string number = std::to_string(n);
+    const std::string path = ListFilePath(env.ProgramDir, n);
+    if (!FileExists(path)) {
+        return CreateList(model, n, env, messages, refreshView);
+    }
+    // Read into a copy: a file that cannot be read must not leave the list in memory half replaced.
+    Model next = model;
+    next.CurrentList = n;
+    ClearPacks(next.List);
+    const ListReadResult read = ReadOfferList(path, next.List);
+    switch (read.outcome) {
+    case ListReadResult::Outcome::Unreadable:
+        ReportFileError(messages, read.error,
+                        "Offer List #" + number + " was not loaded; the offer list in memory is unchanged.");
+        return false;
+    case ListReadResult::Outcome::OldVersion:
+        messages.Show("Packwise has detected an old version of the PKW" + number + ".INI file" + "\r" +
+                          "Packwise will now create a new one",
+                      "Packwise 2.00 for Windows", MessageIcon::None, MessageButtons::Ok);
+        return CreateList(model, n, env, messages, refreshView);
+    case ListReadResult::Outcome::Loaded:
+        break;
+    }
+    model = std::move(next);
+    refreshView();
+    if (!read.problem.empty()) {
+        ReportListProblem(messages, path, n, read.problem);
+    }
+    ShowLoadMessage(messages, "Offer List #" + number + " Loaded...");
+    return true;
+}
+
+} // namespace pkw

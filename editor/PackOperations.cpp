@@ -1,0 +1,124 @@
+#include "editor/PackOperations.h"
+
+#include "clientscript/PathSafety.h"
+#include "editor/Reports.h"
+#include "model/PackFigures.h"
+#include "model/StorableText.h"
+#include "platform/Files.h"
+
+#include <cstdint>
+#include <utility>
+
+namespace pkw {
+namespace {
+
+Pack& CurrentPackOf(Model& model) {
+    return model.List.Packs[model.CurrentPack];
+}
+
+void EmptySlots(Pack& pack) {
+    for (PackFile& slot : pack.Files) {
+        slot = PackFile{};
+    }
+}
+
+} // namespace
+
+void StoreDescription(Model& model, std::string_view typed) {
+    CurrentPackOf(model).Description = StorableText(typed);
+}
+
+bool SetCommentFlag(Model& model, bool checked) {
+    Pack& pack = CurrentPackOf(model);
+    if (!checked) {
+        pack.CommentFlag = "0";
+        return false;
+    }
+    pack.CommentFlag = "1";
+    pack.SizeBytes = "0";
+    EmptySlots(pack);
+    return true;
+}
+
+void PickFileIntoSelectedSlot(Model& model, Messages& messages, FilePicker& picker) {
+    if (CurrentPackOf(model).CommentFlag == "1") {
+        return;
+    }
+    const std::optional<std::string> picked = picker.Pick();
+    if (!picked) {
+        return;
+    }
+    const std::string& path = *picked;
+    // A SEND rule with such a path would send the wrong file or none; better to refuse it now than fail remotely.
+    if (!PathIsSafeForClient(path)) {
+        messages.Show(UnsafePathMessage(path), "Notice", MessageIcon::Information, MessageButtons::Ok);
+        return;
+    }
+    std::int64_t length = 0;
+    if (const FileStatus status = FileLength(path, length)) {
+        ReportFileError(messages, *status, "The file was not put into the pack.");
+        return;
+    }
+    Pack& pack = CurrentPackOf(model);
+    PackFile& slot = pack.Files[model.SelectedFile[model.CurrentPack]];
+    slot.FileName = path;
+    slot.FileSize = std::to_string(length);
+    pack.SizeBytes = SumOfFileSizes(pack);
+}
+
+bool RemoveSelectedFile(Model& model) {
+    Pack& pack = CurrentPackOf(model);
+    if (pack.CommentFlag == "1") {
+        return false;
+    }
+    pack.Files[model.SelectedFile[model.CurrentPack]] = PackFile{};
+    pack.SizeBytes = SumOfFileSizes(pack);
+    return true;
+}
+
+void AskAndClearAllPacks(Model& model, Messages& messages) {
+    const MessageAnswer answer = messages.Show("Are you sure you want to clear all entries?", "Clear All Entries",
+                                               MessageIcon::Exclamation, MessageButtons::YesNo);
+    if (answer == MessageAnswer::Yes) {
+        ClearPacks(model.List);
+    }
+}
+
+void DeletePack(OfferList& list, int k) {
+    ClearPack(list.Packs[k]);
+    for (int i = k; i < kPackCount; ++i) {
+        list.Packs[i] = std::move(list.Packs[i + 1]);
+        ClearPack(list.Packs[i + 1]);
+    }
+}
+
+void InsertPack(OfferList& list, int k) {
+    ClearPack(list.Packs[kPackCount]);
+    // Every pack moves, also one read from a hand-edited file with neither description nor size: left in place,
+    // it would be overwritten by the pack below it and its files lost.
+    for (int i = kPackCount - 1; i >= k; --i) {
+        list.Packs[i + 1] = std::move(list.Packs[i]);
+        ClearPack(list.Packs[i]);
+    }
+    ClearPack(list.Packs[k]);
+}
+
+void SwapPacks(OfferList& list, int a, int b) {
+    if (a != b) {
+        std::swap(list.Packs[a], list.Packs[b]);
+    }
+}
+
+bool SwapClicked(Model& model, SwapState& swap, Messages& messages) {
+    if (!swap.pending) {
+        messages.Show("Pick the destination entry and then click on [Swap Two XDCC Packs] again", "Notice",
+                      MessageIcon::None, MessageButtons::Ok);
+        swap = {true, model.CurrentPack};
+        return false;
+    }
+    SwapPacks(model.List, swap.source, model.CurrentPack);
+    swap = {};
+    return true;
+}
+
+} // namespace pkw

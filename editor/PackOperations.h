@@ -1,0 +1,52 @@
+#pragma once
+
+#include "editor/Seams.h"
+#include "model/Model.h"
+
+#include <string_view>
+
+namespace pkw {
+
+// The pack editor's operations on the model, without widgets. The window redraws after each of them (RefreshView)
+// unless the function says otherwise. SelectedFile stays with the pack numbers: nothing here moves it.
+
+// Stores the text of the current pack's description box as that pack's description; a double quote, which a list
+// file cannot hold, becomes an apostrophe.
+void StoreDescription(Model& model, std::string_view typed);
+
+// The Comment check box. Checking it empties every slot of the current pack and sets its size to "0"; clearing it
+// only clears the flag. Returns whether the view must be redrawn (only after checking).
+bool SetCommentFlag(Model& model, bool checked);
+
+// Puts the file the user picks into the selected slot of the current pack and sums the pack. Nothing happens to a
+// comment pack, after a cancel, or when the file cannot be offered: its path would be split or evaluated by the
+// client, or its length cannot be read (the user is told why).
+void PickFileIntoSelectedSlot(Model& model, Messages& messages, FilePicker& picker);
+
+// Empties the selected slot of the current pack and sums the pack. Returns false for a comment pack: nothing is
+// changed and nothing is redrawn.
+bool RemoveSelectedFile(Model& model);
+
+// Asks "Are you sure you want to clear all entries?"; on Yes every pack is cleared. Settings, CurrentPack and
+// SelectedFile stay.
+void AskAndClearAllPacks(Model& model, Messages& messages);
+
+// Clears pack k and moves every later pack down one number; pack 22 ends empty.
+void DeletePack(OfferList& list, int k);
+
+// Moves packs k to 21 up one number (the old pack 22 is lost) and leaves pack k empty.
+void InsertPack(OfferList& list, int k);
+
+// Exchanges everything two packs hold: description, size, comment flag and all 22 slots.
+void SwapPacks(OfferList& list, int a, int b);
+
+// Swap Two XDCC Packs takes two clicks: the first remembers the current pack (after telling the user to pick the
+// destination), the second exchanges it with the pack current then, in whatever list is in memory then.
+struct SwapState {
+    bool pending = false;
+    int source = 0;
+};
+// Returns whether the view must be redrawn (after the second click).
+bool SwapClicked(Model& model, SwapState& swap, Messages& messages);
+
+} // namespace pkw

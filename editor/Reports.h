@@ -1,0 +1,18 @@
+#pragma once
+
+#include "editor/Seams.h"
+#include "platform/FileError.h"
+
+#include <string>
+
+namespace pkw {
+
+// What the user reads when a file could not be read or written: the action, the file and the system's reason, and
+// what that means for the user's data (`consequence`, one line; may be empty).
+std::string FileErrorText(const FileError& error, const std::string& consequence);
+void ReportFileError(Messages& messages, const FileError& error, const std::string& consequence);
+
+// Tells the user that list n was read from `path` but not all of it made sense (`problem`, from ReadOfferList).
+void ReportListProblem(Messages& messages, const std::string& path, int n, const std::string& problem);
+
+} // namespace pkw

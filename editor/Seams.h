@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// What the program's operations ask of the windows: to show a message and to let the user pick a file. The
+// operations decide every text; the windows only show it and hand back what the user chose, and tests answer in
+// their place.
+namespace pkw {
+
+enum class MessageIcon { None, Information, Exclamation };
+enum class MessageButtons { Ok, YesNo };
+enum class MessageAnswer { Ok, Yes, No };
+
+// Shows a message modally and returns the button pressed. Texts are bytes in the locale's encoding; a two-line
+// message separates its lines with one CR.
+class Messages {
+public:
+    virtual ~Messages() = default;
+    virtual MessageAnswer Show(const std::string& text, const std::string& title, MessageIcon icon,
+                               MessageButtons buttons) = 0;
+    // A short signal of the platform, given when a save completes.
+    virtual void Beep() {}
+};
+
+// Lets the user choose an existing file; nothing when the user cancels. Where it opens is the picker's own
+// business: where the last pick was confirmed, at first in the program's folder.
+class FilePicker {
+public:
+    virtual ~FilePicker() = default;
+    virtual std::optional<std::string> Pick() = 0;
+};
+
+// A picker that remembers whether its last pick was cancelled: closing the main window right after a cancelled
+// pick ends the program without the commands window, and Exit forgets the cancel.
+class RememberingPicker : public FilePicker {
+public:
+    explicit RememberingPicker(FilePicker& picker)
+        : picker_(picker) {}
+    std::optional<std::string> Pick() override {
+        std::optional<std::string> picked = picker_.Pick();
+        lastCancelled_ = !picked.has_value();
+        return picked;
+    }
+    bool LastPickCancelled() const { return lastCancelled_; }
+    void ForgetCancel() { lastCancelled_ = false; }
+
+private:
+    FilePicker& picker_;
+    bool lastCancelled_ = false;
+};
+
+} // namespace pkw

@@ -1,0 +1,64 @@
+#include "editor/Setup.h"
+
+#include "clientsetup/ClientSetup.h"
+#include "editor/Reports.h"
+#include "platform/Files.h"
+
+namespace pkw {
+namespace {
+
+constexpr const char* kFindPrompt = "Find The mIRC INI File...";
+
+std::optional<std::string> AskUser(Messages& messages, FilePicker& picker, const std::string& text) {
+    messages.Show(text, "Notice", MessageIcon::Information, MessageButtons::Ok);
+    return picker.Pick();
+}
+
+std::string Consequence(SetupResult::Outcome outcome) {
+    switch (outcome) {
+    case SetupResult::Outcome::NothingChanged:
+        return "mIRC has not been set up; its INI file and the offer lists are unchanged.";
+    case SetupResult::Outcome::ListOneNotWritten:
+        return "mIRC has been set up (restart it for the changes to work), but the new offer list 1 could not be "
+               "written; the offer lists are unchanged.";
+    case SetupResult::Outcome::ListsNotDeleted:
+        return "mIRC has been set up (restart it for the changes to work), but not every old offer list could be "
+               "deleted.";
+    case SetupResult::Outcome::Done:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+std::optional<std::string> LocateClientIni(LocateMode mode, const Environment& env, Messages& messages,
+                                           FilePicker& picker) {
+    if (mode == LocateMode::Manual) {
+        return AskUser(messages, picker, kFindPrompt);
+    }
+    const std::string candidate = env.WindowsDir + "mirc.ini";
+    if (FileExists(candidate)) {
+        return ResolveCase(candidate);
+    }
+    return AskUser(messages, picker, std::string("Packwise was unable to find the mIRC INI File") + "\r" + kFindPrompt);
+}
+
+SetupOutcome RunClientSetup(LocateMode mode, bool resetLists, const Environment& env, Messages& messages,
+                            FilePicker& picker) {
+    const std::optional<std::string> iniPath = LocateClientIni(mode, env, messages, picker);
+    if (!iniPath) {
+        return SetupOutcome::Cancelled;
+    }
+    const SetupResult result = SetUpClient(*iniPath, resetLists, env);
+    if (result.outcome != SetupResult::Outcome::Done) {
+        ReportFileError(messages, result.error, Consequence(result.outcome));
+        return SetupOutcome::Failed;
+    }
+    messages.Show(std::string("mIRC is now set up") + "\r" +
+                      "You will have to exit mIRC and restart it for these changes to work",
+                  "Notice", MessageIcon::None, MessageButtons::Ok);
+    return SetupOutcome::Done;
+}
+
+} // namespace pkw

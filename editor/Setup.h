@@ -1,0 +1,28 @@
+#pragma once
+
+#include "editor/Seams.h"
+#include "platform/Environment.h"
+
+#include <optional>
+#include <string>
+
+namespace pkw {
+
+enum class LocateMode { Auto, Manual };
+
+// Finds the client INI file. Auto: the Windows directory's "mirc.ini" (in any letter case) when it is there, with
+// no message; else the user is told and asked through the picker. Manual: always asked. Nothing when the user
+// cancels.
+std::optional<std::string> LocateClientIni(LocateMode mode, const Environment& env, Messages& messages,
+                                           FilePicker& picker);
+
+enum class SetupOutcome { Done, Cancelled, Failed };
+
+// Sets the client up: locates its INI file, rewrites it, writes the default list 1 and, when `resetLists`, deletes
+// every other list; then tells the user to restart the client. Cancelled: nothing was written. Failed: the user
+// has been told which file and why, and what has become of the client INI file and the lists. The model is left
+// alone: callers read the new list 1.
+SetupOutcome RunClientSetup(LocateMode mode, bool resetLists, const Environment& env, Messages& messages,
+                            FilePicker& picker);
+
+} // namespace pkw

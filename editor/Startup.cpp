@@ -1,0 +1,111 @@
+#include "editor/Startup.h"
+
+#include "editor/Reports.h"
+#include "model/ListFile.h"
+#include "platform/Files.h"
+
+namespace pkw {
+namespace {
+
+constexpr const char* kClosing = "Packwise will now close.";
+constexpr const char* kListKept = "The offer list in memory is unchanged.";
+
+// Runs the start-up set-up (auto mode, other lists kept). False when the program must end.
+bool SetUpAtStart(const Environment& env, Messages& messages, FilePicker& picker) {
+    return RunClientSetup(LocateMode::Auto, false, env, messages, picker) == SetupOutcome::Done;
+}
+
+void ShowOldListOneNotice(Messages& messages) {
+    messages.Show(std::string("Packwise has detected an old version of the PKW1.INI FILE") + "\r" +
+                      "Packwise will now reconfigure mIRC",
+                  "Notice", MessageIcon::Information, MessageButtons::Ok);
+}
+
+// After a set-up of its own, list 1 must be there and new; if it is not, setting up again would not help.
+void ShowListOneStillUnusable(Messages& messages, const Environment& env, const std::string& consequence) {
+    messages.Show("mIRC has been set up, but " + ListFilePath(env.ProgramDir, 1) + " is still missing or old." + "\r" +
+                      consequence,
+                  "Notice", MessageIcon::Information, MessageButtons::Ok);
+}
+
+} // namespace
+
+StartupOutcome RunStartup(Model& model, const Environment& env, Messages& messages, FilePicker& picker) {
+    // Looked for on every start, although set-up searches again and nothing uses this result.
+    LocateClientIni(LocateMode::Auto, env, messages, picker);
+
+    bool setUp = false;
+    for (;;) {
+        const std::string listOne = ListFilePath(env.ProgramDir, 1);
+        if (!FileExists(listOne)) {
+            if (setUp) {
+                ShowListOneStillUnusable(messages, env, kClosing);
+                return StartupOutcome::Exit;
+            }
+            if (!SetUpAtStart(env, messages, picker)) {
+                return StartupOutcome::Exit;
+            }
+            setUp = true;
+            continue;
+        }
+        const ListReadResult read = ReadOfferList(listOne, model.List);
+        switch (read.outcome) {
+        case ListReadResult::Outcome::Loaded:
+            if (!read.problem.empty()) {
+                ReportListProblem(messages, listOne, 1, read.problem);
+            }
+            return StartupOutcome::Ready;
+        case ListReadResult::Outcome::OldVersion:
+            if (setUp) {
+                ShowListOneStillUnusable(messages, env, kClosing);
+                return StartupOutcome::Exit;
+            }
+            ShowOldListOneNotice(messages);
+            if (!SetUpAtStart(env, messages, picker)) {
+                return StartupOutcome::Exit;
+            }
+            setUp = true;
+            continue;
+        case ListReadResult::Outcome::Unreadable:
+            // An empty window here would invite a Save that writes over the list the user has.
+            ReportFileError(messages, read.error, "Packwise cannot start without offer list 1 and will now close.");
+            return StartupOutcome::Exit;
+        }
+    }
+}
+
+void ResetValuesToListOne(Model& model) {
+    model.CurrentPack = 1;
+    model.SelectedFile = Model::AllOnes();
+    model.CurrentList = 1;
+}
+
+bool RunResetup(Model& model, LocateMode mode, const Environment& env, Messages& messages, FilePicker& picker) {
+    if (RunClientSetup(mode, true, env, messages, picker) != SetupOutcome::Done) {
+        return false;
+    }
+    // Read into a copy, so that the list in memory is still there to be saved when the new list 1 cannot be read.
+    Model next = model;
+    for (Pack& pack : next.List.Packs) {
+        for (PackFile& slot : pack.Files) {
+            slot = PackFile{};
+        }
+    }
+    const std::string listOne = ListFilePath(env.ProgramDir, 1);
+    const ListReadResult read = ReadOfferList(listOne, next.List);
+    if (read.outcome == ListReadResult::Outcome::Unreadable) {
+        ReportFileError(messages, read.error, kListKept);
+        return false;
+    }
+    if (read.outcome == ListReadResult::Outcome::OldVersion) {
+        ShowListOneStillUnusable(messages, env, kListKept);
+        return false;
+    }
+    if (!read.problem.empty()) {
+        ReportListProblem(messages, listOne, 1, read.problem);
+    }
+    model = std::move(next);
+    return true;
+}
+
+} // namespace pkw

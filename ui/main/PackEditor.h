@@ -1,0 +1,85 @@
+#pragma once
+
+#include "editor/PackOperations.h"
+#include "editor/Seams.h"
+#include "model/Model.h"
+
+#include <QWidget>
+#include <array>
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+namespace pkw {
+
+class RowOptionButton;
+
+// The pack editor of the main window: the 22 pack rows with their descriptions, the current pack's 22 file slots,
+// the file and info frames and the four pack option buttons. Every handler changes the model through the editor's
+// operations and redraws the whole editor from it (Refresh). Laid out in twips over the main window's area below the
+// menu bar, which it shares with the window's command buttons.
+class PackEditor : public QWidget {
+    Q_OBJECT
+
+public:
+    PackEditor(Model& model, Messages& messages, FilePicker& picker, QWidget* parent);
+    ~PackEditor() override;
+
+    // Fills every control from the model. The handlers that copy a control's value into the model ignore what
+    // the filling itself sets off.
+    void Refresh();
+
+    // Pack 1 current and its option button selected, then Refresh: after start-up and Re-Setup.
+    void ShowPackOne();
+
+    // The area the editor's frames cover, in twips, from the top left of the main window's area.
+    static constexpr int kWidthTwips = 9495;
+    static constexpr int kHeightTwips = 6090;
+
+signals:
+    // Every redraw of the editor is a redraw of the whole window.
+    void Refreshed();
+
+protected:
+    // The description boxes: a mouse press selects the box's pack, losing the focus stores the description.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildPackRows();
+    void BuildFileSlots();
+    void BuildFileAndInfoFrames();
+    void BuildPackOptionButtons();
+
+    void SelectPack(int n);
+    void SelectPackByDescription(int index);
+    void StoreDescriptionOnFocusLoss();
+    void SelectFileSlot(int n);
+    void CommentClicked(bool checked);
+    void PickFileClicked();
+    void RemoveFileClicked();
+    void ClearAllClicked();
+    void DeleteClicked();
+    void InsertClicked();
+    void SwapClicked();
+
+    Model& model_;
+    Messages& messages_;
+    FilePicker& picker_;
+    SwapState swap_;
+    bool filling_ = false; // while Refresh sets the controls
+
+    // Controls indexed as they are numbered: packs and slots from 1, description boxes from 0.
+    Numbered<RowOptionButton*, kPackCount> entries_{};
+    std::array<QLineEdit*, kPackCount> entryDesc_{};
+    Numbered<RowOptionButton*, kSlotCount> fileEntries_{};
+    QButtonGroup* entriesGroup_ = nullptr;
+    QButtonGroup* fileEntriesGroup_ = nullptr;
+    QGroupBox* filesFrame_ = nullptr;
+    QCheckBox* commentCheck_ = nullptr;
+    QLabel* totalSize_ = nullptr;
+};
+
+} // namespace pkw
