@@ -3,8 +3,8 @@
 
 #include "bench/support/BenchFiles.h"
 #include "bench/support/FullOfferList.h"
-#include "bench/support/QuietSeams.h"
 #include "model/ListFile.h"
+#include "tests/support/Seams.h"
 #include "ui/main/MainWindow.h"
 #include "ui/qt/Look.h"
 
@@ -31,8 +31,8 @@ public:
 // Lists 1 and 2 on disk, both full, list 1 in memory, and the main window shown.
 struct ShownWindow {
     Model model;
-    QuietMessages messages;
-    FixedPicker picker{""};
+    test::QuietMessages messages;
+    test::FixedPicker picker{""};
     RememberingPicker remembering{picker};
     Environment env;
     std::unique_ptr<MainWindow> window;

@@ -55,16 +55,6 @@ std::string_view RuleTail(std::string_view line) {
     return ascii::TrimSpaces(equals == std::string_view::npos ? line : line.substr(equals + 1));
 }
 
-class VectorSink : public LineSink {
-public:
-    explicit VectorSink(std::vector<std::string>& lines)
-        : lines_(lines) {}
-    void WriteLine(std::string_view line) override { lines_.emplace_back(line); }
-
-private:
-    std::vector<std::string>& lines_;
-};
-
 } // namespace
 
 RemoteMerge::RemoteMerge(const OfferList& list, LineSink& remoteAdd, LineSink& remoteOld)
@@ -174,18 +164,6 @@ void RemoteMerge::Finish() {
     if (!old_.eventsSeen) {
         addSection(old_, "[Events]", NoOfferEventBlock(list_.Settings, old_.nextEvent));
     }
-}
-
-MergedScripts MergeRemoteRules(const OfferList& list, const std::vector<std::string>& clientIniLines) {
-    MergedScripts scripts;
-    VectorSink add(scripts.remoteAdd);
-    VectorSink old(scripts.remoteOld);
-    RemoteMerge merge(list, add, old);
-    for (const std::string& line : clientIniLines) {
-        merge.Line(line);
-    }
-    merge.Finish();
-    return scripts;
 }
 
 } // namespace pkw

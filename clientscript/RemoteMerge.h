@@ -52,11 +52,4 @@ private:
     bool finished_ = false;
 };
 
-// The same merge over a whole list of lines, for tests and tools.
-struct MergedScripts {
-    std::vector<std::string> remoteAdd;
-    std::vector<std::string> remoteOld;
-};
-MergedScripts MergeRemoteRules(const OfferList& list, const std::vector<std::string>& clientIniLines);
-
 } // namespace pkw

@@ -17,7 +17,6 @@ public:
 
     // Open or read failure; check after Next returns false to tell the end of the file from an error.
     const FileStatus& Status() const { return status_; }
-    bool IsOpen() const { return fd_ >= 0; }
 
     // Reads the next line into `line`. False at the end of the file or on an error.
     bool Next(std::string& line);

@@ -1,7 +1,6 @@
 #include "bench/support/Operations.h"
 
 #include "bench/support/FullOfferList.h"
-#include "bench/support/QuietSeams.h"
 #include "clientscript/RemoteMerge.h"
 #include "clientsetup/ClientSetup.h"
 #include "editor/Save.h"
@@ -9,6 +8,7 @@
 #include "platform/Files.h"
 #include "platform/LineReader.h"
 #include "platform/LineStreams.h"
+#include "tests/support/Seams.h"
 
 namespace pkw::bench {
 
@@ -36,7 +36,7 @@ FileStatus MergeRemoteScripts(const BenchOffer& offer) {
 }
 
 bool SaveWhole(const BenchOffer& offer) {
-    QuietMessages messages;
+    test::QuietMessages messages;
     return SaveOfferList(offer.model, offer.env, messages) == SaveOutcome::Saved;
 }
 

@@ -1,5 +1,6 @@
 #include "clientscript/DisplayFiles.h"
-#include "tests/clientscript/ScriptTestModels.h"
+#include "tests/support/Lines.h"
+#include "tests/support/Samples.h"
 
 #include <gtest/gtest.h>
 

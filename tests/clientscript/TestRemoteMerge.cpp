@@ -1,42 +1,43 @@
 #include "clientscript/RemoteMerge.h"
-#include "tests/clientscript/ScriptTestModels.h"
+#include "tests/support/Lines.h"
+#include "tests/support/Samples.h"
 
 #include <gtest/gtest.h>
 
 namespace pkw::test {
 namespace {
 
-using Lines = std::vector<std::string>;
+using LineList = std::vector<std::string>;
 std::string N(int number) {
     return std::to_string(number);
 }
 
 // The responder blocks of the OneTool list, spelled out, from the given first number.
-Lines AddCommands(int c) {
+LineList AddCommands(int c) {
     return {"cm" + N(c) + "=1:XDCC SEND #1:/dcc send *1:$nick Z:\\t\\tool.zip ",
             "cm" + N(c + 1) + "=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune",
             "cm" + N(c + 2) + "=1:XDCC LIST:/NOTICE *1:$nick FILES OFFERED: #1 Tools [1 file(s), 2kb]  "};
 }
-Lines AddEvents(int e) {
+LineList AddEvents(int e) {
     return {"ev" + N(e) + "=1:ON TEXT:=XDCC SEND #1:?:/dcc send *1:$nick Z:\\t\\tool.zip ",
             "ev" + N(e + 1) + "=1:ON TEXT:=XDCC LIST:?:/NOTICE *1:$nick FILES OFFERED: #1 Tools [1 file(s), 2kb]  "};
 }
-Lines OldCommands(int c) {
+LineList OldCommands(int c) {
     return {"cm" + N(c) + "=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune",
             "cm" + N(c + 1) + "=1:XDCC LIST:/notice *1:$nick **Packwise By Kestrune** No Files Offered."};
 }
-Lines OldEvents(int e) {
+LineList OldEvents(int e) {
     return {"ev" + N(e) + "=1:ON TEXT:=XDCC LIST:?:/notice *1:$nick **Packwise By Kestrune** No Files Offered."};
 }
-Lines Section(const char* header, const Lines& block) {
-    return Concat({{"", header}, block});
+LineList Section(const char* header, const LineList& block) {
+    return Lines({{"", header}, block});
 }
 
 struct MergeCase {
     const char* name;
-    Lines clientIni;
-    Lines remoteAdd;
-    Lines remoteOld;
+    LineList clientIni;
+    LineList remoteAdd;
+    LineList remoteOld;
 };
 void PrintTo(const MergeCase& row, std::ostream* os) {
     *os << row.name;
@@ -51,8 +52,8 @@ TEST_P(MergeCases, GivesExactlyTheseScripts) {
     EXPECT_EQ(scripts.remoteOld, GetParam().remoteOld);
 }
 
-const Lines kNoRulesAdd = Concat({Section("[Commands]", AddCommands(0)), Section("[Events]", AddEvents(0))});
-const Lines kNoRulesOld = Concat({Section("[Commands]", OldCommands(0)), Section("[Events]", OldEvents(0))});
+const LineList kNoRulesAdd = Lines({Section("[Commands]", AddCommands(0)), Section("[Events]", AddEvents(0))});
+const LineList kNoRulesOld = Lines({Section("[Commands]", OldCommands(0)), Section("[Events]", OldEvents(0))});
 
 INSTANTIATE_TEST_SUITE_P(
     ClientIniFiles, MergeCases,
@@ -66,124 +67,123 @@ INSTANTIATE_TEST_SUITE_P(
                   {"[Commands]", "cm0=1:XDCC SEND #1:/dcc send *1:$nick Z:\\old.zip ",
                    "cm1=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune",
                    "cm2=1:XDCC LIST:/notice *1:$nick **Packwise By Kestrune** No Files Offered.", ""},
-                  Concat({{"", "[Commands]"}, kNoRulesAdd}),
-                  Concat({{"", "[Commands]", "cm0=1:XDCC SEND #1:/dcc send *1:$nick Z:\\old.zip",
-                           "cm1=1:XDCC LIST:/notice *1:$nick **Packwise By Kestrune** No Files Offered."},
-                          OldCommands(2),
-                          Section("[Events]", OldEvents(0))})},
+                  Lines({{"", "[Commands]"}, kNoRulesAdd}),
+                  Lines({{"", "[Commands]", "cm0=1:XDCC SEND #1:/dcc send *1:$nick Z:\\old.zip",
+                          "cm1=1:XDCC LIST:/notice *1:$nick **Packwise By Kestrune** No Files Offered."},
+                         OldCommands(2),
+                         Section("[Events]", OldEvents(0))})},
         MergeCase{"rules_running_into_the_next_header_get_their_block_before_it",
                   {"[commands]", "cm0=1:PING:/notice $nick pong", "[events]", "ev0=1:ON JOIN:#t:/msg $nick hi",
                    "[aliases]", "alias0=/x"},
-                  Concat({{"", "[commands]", "cm0=1:PING:/notice $nick pong"},
-                          AddCommands(1),
-                          {"", "[events]", "ev0=1:ON JOIN:#t:/msg $nick hi"},
-                          AddEvents(1)}),
-                  Concat({{"", "[commands]", "cm0=1:PING:/notice $nick pong"},
-                          OldCommands(1),
-                          {"", "[events]", "ev0=1:ON JOIN:#t:/msg $nick hi"},
-                          OldEvents(1)})},
+                  Lines({{"", "[commands]", "cm0=1:PING:/notice $nick pong"},
+                         AddCommands(1),
+                         {"", "[events]", "ev0=1:ON JOIN:#t:/msg $nick hi"},
+                         AddEvents(1)}),
+                  Lines({{"", "[commands]", "cm0=1:PING:/notice $nick pong"},
+                         OldCommands(1),
+                         {"", "[events]", "ev0=1:ON JOIN:#t:/msg $nick hi"},
+                         OldEvents(1)})},
         MergeCase{"version_in_any_case_drops_a_command_rule_from_both_files_but_not_an_event_rule",
                   {"[Commands]", "cm0=1:TIME:/notice $nick my Version is 3", "cm1=1:PING:/notice pong", "", "[Events]",
                    "ev0=1:ON TEXT:*vErSiOn*:#:/say hi", ""},
-                  Concat({{"", "[Commands]", "cm0=1:PING:/notice pong"},
-                          AddCommands(1),
-                          {"", "[Events]", "ev0=1:ON TEXT:*vErSiOn*:#:/say hi"},
-                          AddEvents(1)}),
-                  Concat({{"", "[Commands]", "cm0=1:PING:/notice pong"},
-                          OldCommands(1),
-                          {"", "[Events]", "ev0=1:ON TEXT:*vErSiOn*:#:/say hi"},
-                          OldEvents(1)})},
+                  Lines({{"", "[Commands]", "cm0=1:PING:/notice pong"},
+                         AddCommands(1),
+                         {"", "[Events]", "ev0=1:ON TEXT:*vErSiOn*:#:/say hi"},
+                         AddEvents(1)}),
+                  Lines({{"", "[Commands]", "cm0=1:PING:/notice pong"},
+                         OldCommands(1),
+                         {"", "[Events]", "ev0=1:ON TEXT:*vErSiOn*:#:/say hi"},
+                         OldEvents(1)})},
         MergeCase{
             "xdcc_send_and_list_in_any_case_stay_in_remote_old_only",
             {"[Commands]", "cm0=1:xdcc send #9:/dcc send $nick a", "cm1=1:Xdcc List:/notice $nick list", "", "[Events]",
              "ev0=1:ON TEXT:=xDcC sEnD #9:?:/dcc send $nick a", "ev1=1:ON TEXT:=xdcc list:?:/x", ""},
-            Concat({{"", "[Commands]", "", "[Events]"}, kNoRulesAdd}),
-            Concat({{"", "[Commands]", "cm0=1:xdcc send #9:/dcc send $nick a", "cm1=1:Xdcc List:/notice $nick list"},
-                    OldCommands(2),
-                    {"", "[Events]", "ev0=1:ON TEXT:=xDcC sEnD #9:?:/dcc send $nick a",
-                     "ev1=1:ON TEXT:=xdcc list:?:/x"},
-                    OldEvents(2)})},
+            Lines({{"", "[Commands]", "", "[Events]"}, kNoRulesAdd}),
+            Lines({{"", "[Commands]", "cm0=1:xdcc send #9:/dcc send $nick a", "cm1=1:Xdcc List:/notice $nick list"},
+                   OldCommands(2),
+                   {"", "[Events]", "ev0=1:ON TEXT:=xDcC sEnD #9:?:/dcc send $nick a", "ev1=1:ON TEXT:=xdcc list:?:/x"},
+                   OldEvents(2)})},
         MergeCase{"a_blank_only_line_ends_a_run_and_the_next_run_gets_a_block_too",
                   {"[Commands]", "cm0=1:PING:x", "   ", "cm1=1:PONG:y", ""},
-                  Concat({{"", "[Commands]", "cm0=1:PING:x"},
-                          AddCommands(1),
-                          {"cm4=1:PONG:y"},
-                          AddCommands(5),
-                          Section("[Events]", AddEvents(0))}),
-                  Concat({{"", "[Commands]", "cm0=1:PING:x"},
-                          OldCommands(1),
-                          {"cm3=1:PONG:y"},
-                          OldCommands(4),
-                          Section("[Events]", OldEvents(0))})},
+                  Lines({{"", "[Commands]", "cm0=1:PING:x"},
+                         AddCommands(1),
+                         {"cm4=1:PONG:y"},
+                         AddCommands(5),
+                         Section("[Events]", AddEvents(0))}),
+                  Lines({{"", "[Commands]", "cm0=1:PING:x"},
+                         OldCommands(1),
+                         {"cm3=1:PONG:y"},
+                         OldCommands(4),
+                         Section("[Events]", OldEvents(0))})},
         MergeCase{"a_tab_is_not_a_blank",
                   {"[Commands]", "cm0=1:PING:x", "\t", "cm1=1:PONG:y", ""},
-                  Concat({{"", "[Commands]", "cm0=1:PING:x", "cm1=1:PONG:y"},
-                          AddCommands(2),
-                          Section("[Events]", AddEvents(0))}),
-                  Concat({{"", "[Commands]", "cm0=1:PING:x", "cm1=1:PONG:y"},
-                          OldCommands(2),
-                          Section("[Events]", OldEvents(0))})},
+                  Lines({{"", "[Commands]", "cm0=1:PING:x", "cm1=1:PONG:y"},
+                         AddCommands(2),
+                         Section("[Events]", AddEvents(0))}),
+                  Lines({{"", "[Commands]", "cm0=1:PING:x", "cm1=1:PONG:y"},
+                         OldCommands(2),
+                         Section("[Events]", OldEvents(0))})},
         MergeCase{"a_done_marker_line_is_an_ordinary_line",
                   {"[Commands]", "cm0=1:PING:x", "^DONE^", "cm1=1:PONG:y", ""},
-                  Concat({{"", "[Commands]", "cm0=1:PING:x", "cm1=1:PONG:y"},
-                          AddCommands(2),
-                          Section("[Events]", AddEvents(0))}),
-                  Concat({{"", "[Commands]", "cm0=1:PING:x", "cm1=1:PONG:y"},
-                          OldCommands(2),
-                          Section("[Events]", OldEvents(0))})},
+                  Lines({{"", "[Commands]", "cm0=1:PING:x", "cm1=1:PONG:y"},
+                         AddCommands(2),
+                         Section("[Events]", AddEvents(0))}),
+                  Lines({{"", "[Commands]", "cm0=1:PING:x", "cm1=1:PONG:y"},
+                         OldCommands(2),
+                         Section("[Events]", OldEvents(0))})},
         MergeCase{"a_run_reaching_the_end_of_the_file_gets_its_block_there",
                   {"[Commands]", "cm0=1:PING:x", "[Events]", "ev0=1:ON JOIN:#:/hi"},
-                  Concat({{"", "[Commands]", "cm0=1:PING:x"},
-                          AddCommands(1),
-                          {"", "[Events]", "ev0=1:ON JOIN:#:/hi"},
-                          AddEvents(1)}),
-                  Concat({{"", "[Commands]", "cm0=1:PING:x"},
-                          OldCommands(1),
-                          {"", "[Events]", "ev0=1:ON JOIN:#:/hi"},
-                          OldEvents(1)})},
+                  Lines({{"", "[Commands]", "cm0=1:PING:x"},
+                         AddCommands(1),
+                         {"", "[Events]", "ev0=1:ON JOIN:#:/hi"},
+                         AddEvents(1)}),
+                  Lines({{"", "[Commands]", "cm0=1:PING:x"},
+                         OldCommands(1),
+                         {"", "[Events]", "ev0=1:ON JOIN:#:/hi"},
+                         OldEvents(1)})},
         MergeCase{"a_header_closes_both_kinds_of_open_runs_before_it_is_written",
                   {"[Commands]", "cm0=1:PING:x", "ev0=1:ON JOIN:#:/hi", "[Events]", "ev1=1:ON PART:#:/bye", ""},
-                  Concat({{"", "[Commands]", "cm0=1:PING:x", "ev0=1:ON JOIN:#:/hi"},
-                          AddCommands(1),
-                          AddEvents(1),
-                          {"", "[Events]", "ev3=1:ON PART:#:/bye"},
-                          AddEvents(4)}),
-                  Concat({{"", "[Commands]", "cm0=1:PING:x", "ev0=1:ON JOIN:#:/hi"},
-                          OldCommands(1),
-                          OldEvents(1),
-                          {"", "[Events]", "ev2=1:ON PART:#:/bye"},
-                          OldEvents(3)})},
+                  Lines({{"", "[Commands]", "cm0=1:PING:x", "ev0=1:ON JOIN:#:/hi"},
+                         AddCommands(1),
+                         AddEvents(1),
+                         {"", "[Events]", "ev3=1:ON PART:#:/bye"},
+                         AddEvents(4)}),
+                  Lines({{"", "[Commands]", "cm0=1:PING:x", "ev0=1:ON JOIN:#:/hi"},
+                         OldCommands(1),
+                         OldEvents(1),
+                         {"", "[Events]", "ev2=1:ON PART:#:/bye"},
+                         OldEvents(3)})},
         MergeCase{"a_command_line_without_equals_sign_keeps_the_whole_line",
                   {"cmfoo"},
-                  Concat({{"cm0=cmfoo"}, AddCommands(1), Section("[Events]", AddEvents(0))}),
-                  Concat({{"cm0=cmfoo"}, OldCommands(1), Section("[Events]", OldEvents(0))})},
+                  Lines({{"cm0=cmfoo"}, AddCommands(1), Section("[Events]", AddEvents(0))}),
+                  Lines({{"cm0=cmfoo"}, OldCommands(1), Section("[Events]", OldEvents(0))})},
         MergeCase{"a_key_outside_the_rule_sections_counts_as_a_rule",
                   {"[options]", "evenly=5", ""},
-                  Concat({{"ev0=5"}, AddEvents(1), Section("[Commands]", AddCommands(0))}),
-                  Concat({{"ev0=5"}, OldEvents(1), Section("[Commands]", OldCommands(0))})},
+                  Lines({{"ev0=5"}, AddEvents(1), Section("[Commands]", AddCommands(0))}),
+                  Lines({{"ev0=5"}, OldEvents(1), Section("[Commands]", OldCommands(0))})},
         MergeCase{"key_in_any_case_and_blanks_around_the_text_go_commas_stay",
                   {"  [COMMANDS] ", "CM7 =  1:HI:/msg $nick a, b, \"c\"  ", "Cm8==x=", ""},
-                  Concat({{"", "  [COMMANDS] ", "cm0=1:HI:/msg $nick a, b, \"c\"", "cm1==x="},
-                          AddCommands(2),
-                          Section("[Events]", AddEvents(0))}),
-                  Concat({{"", "  [COMMANDS] ", "cm0=1:HI:/msg $nick a, b, \"c\"", "cm1==x="},
-                          OldCommands(2),
-                          Section("[Events]", OldEvents(0))})},
+                  Lines({{"", "  [COMMANDS] ", "cm0=1:HI:/msg $nick a, b, \"c\"", "cm1==x="},
+                         AddCommands(2),
+                         Section("[Events]", AddEvents(0))}),
+                  Lines({{"", "  [COMMANDS] ", "cm0=1:HI:/msg $nick a, b, \"c\"", "cm1==x="},
+                         OldCommands(2),
+                         Section("[Events]", OldEvents(0))})},
         MergeCase{"a_line_starting_with_a_blank_is_no_rule",
                   {"[Commands]", " cm0=1:PING:x", "c", ""},
-                  Concat({{"", "[Commands]"}, kNoRulesAdd}),
-                  Concat({{"", "[Commands]"}, kNoRulesOld})}),
+                  Lines({{"", "[Commands]"}, kNoRulesAdd}),
+                  Lines({{"", "[Commands]"}, kNoRulesOld})}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(RemoteMerge, OnlyTheFirstFinishCounts) {
     Model model = OneTool();
-    Lines add;
-    Lines old;
+    LineList add;
+    LineList old;
     struct Sink : LineSink {
-        explicit Sink(Lines& l)
+        explicit Sink(LineList& l)
             : lines(l) {}
         void WriteLine(std::string_view line) override { lines.emplace_back(line); }
-        Lines& lines;
+        LineList& lines;
     } addSink(add), oldSink(old);
     RemoteMerge merge(model.List, addSink, oldSink);
     merge.Finish();

@@ -1,5 +1,6 @@
 #include "clientscript/RuleBlocks.h"
-#include "tests/clientscript/ScriptTestModels.h"
+#include "tests/support/Lines.h"
+#include "tests/support/Samples.h"
 
 #include <functional>
 #include <gtest/gtest.h>

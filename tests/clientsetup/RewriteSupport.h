@@ -1,35 +1,13 @@
 #pragma once
 
 #include "clientsetup/IniRewrite.h"
+#include "tests/support/Lines.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace pkw::test {
-
-class LinesSource : public LineSource {
-public:
-    explicit LinesSource(std::vector<std::string> lines)
-        : lines_(std::move(lines)) {}
-    bool Next(std::string& line) override {
-        if (next_ == lines_.size()) {
-            return false;
-        }
-        line = lines_[next_++];
-        return true;
-    }
-
-private:
-    std::vector<std::string> lines_;
-    std::size_t next_ = 0;
-};
-
-class LinesSink : public LineSink {
-public:
-    void WriteLine(std::string_view line) override { lines.emplace_back(line); }
-    std::vector<std::string> lines;
-};
 
 inline constexpr const char* kWindowsDir = "C:\\TOOLS\\";
 inline constexpr const char* kWindowsExe = "pkwwin.exe";
@@ -45,15 +23,6 @@ inline std::vector<std::string> ProgramAliasLines(std::int64_t first, const std:
         key(3) + "=/pkfiles /remote on | /events on | /play " + dir + "numofile.dis | /add -ce " + dir + "remote.add",
         key(4) + "=/rpk /run " + dir + exe,
     };
-}
-
-// Lines joined from pieces, where a piece is one line or a whole block of lines.
-inline std::vector<std::string> Lines(std::initializer_list<std::vector<std::string>> pieces) {
-    std::vector<std::string> lines;
-    for (const auto& piece : pieces) {
-        lines.insert(lines.end(), piece.begin(), piece.end());
-    }
-    return lines;
 }
 
 struct Rewritten {

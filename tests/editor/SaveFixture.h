@@ -1,8 +1,10 @@
 #pragma once
 
 #include "editor/Save.h"
-#include "tests/clientscript/ScriptTestModels.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/Files.h"
+#include "tests/support/Lines.h"
+#include "tests/support/Samples.h"
+#include "tests/support/Seams.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

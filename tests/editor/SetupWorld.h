@@ -2,7 +2,9 @@
 
 #include "model/Model.h"
 #include "platform/IoFaults.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/Files.h"
+#include "tests/support/Samples.h"
+#include "tests/support/Seams.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -18,24 +18,6 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
-// The default list 1 as it must be on disk: version, the eight default header values, 22 empty packs.
-std::vector<std::string> DefaultListOne(const std::string& iniPath, const std::string& flag) {
-    std::vector<std::string> lines = {
-        "\"2.00\"",
-        "\"Nonym\"",
-        "\"" + iniPath + "\"",
-        "\"" + flag + "\"",
-        "\"1\"",
-        "\"1\"",
-        "\"[**] PACKS OFFERED. /MSG %N% XDCC SEND #N for autosend pack #N\"",
-        "\"%T% Packs Offered. (%A%kb)  Type /CTCP %N% XDCC LIST for a list of files I'm offering.\"",
-        "\"#%P% %D% [%F% file(s), %K%kb]\""};
-    for (int pack = 1; pack <= 22; ++pack) {
-        lines.insert(lines.end(), {"\"0\"", "\"\"", "\"0\"", "\"^DONE^\",\"^DONE^\""});
-    }
-    return lines;
-}
-
 class Setup : public SetupWorld {
 protected:
     std::string ClientDir() const { return ClientPath(programDir); }
@@ -69,7 +51,7 @@ TEST_F(Setup, RewritesTheFoundFileAndWritesTheDefaultListOne) {
     EXPECT_EQ(RunClientSetup(LocateMode::Auto, false, env, messages, picker), SetupOutcome::Done);
 
     EXPECT_EQ(ReadFile(windowsDir + "MIRC.INI"), ExpectedExample());
-    EXPECT_EQ(SplitCrLf(ReadFile(programDir + "pkw1.ini")), DefaultListOne(windowsDir + "MIRC.INI", "1"));
+    EXPECT_EQ(SplitCrLf(ReadFile(programDir + "pkw1.ini")), DefaultListOneLines(windowsDir + "MIRC.INI", "1"));
     ExpectOnlyTheSetUpNotice();
     EXPECT_EQ(picker.opened, 0);
     // No working copy and no temporary file is left anywhere.
@@ -108,7 +90,7 @@ TEST_F(Setup, ResetDeletesEveryListFileInAnyCaseAndNothingElse) {
     }
     ASSERT_EQ(RunClientSetup(LocateMode::Auto, true, env, messages, picker), SetupOutcome::Done);
     EXPECT_EQ(FileNames(programDir), (std::vector<std::string>{"notes.txt", "pkw1.bak", "pkw1.ini", "pkw100.ini"}));
-    EXPECT_EQ(SplitCrLf(ReadFile(programDir + "pkw1.ini")), DefaultListOne(windowsDir + "mirc.ini", "0"));
+    EXPECT_EQ(SplitCrLf(ReadFile(programDir + "pkw1.ini")), DefaultListOneLines(windowsDir + "mirc.ini", "0"));
 }
 
 TEST_F(Setup, WithoutResetListOneIsReplacedUnderItsOwnNameAndTheOthersStay) {
@@ -117,7 +99,7 @@ TEST_F(Setup, WithoutResetListOneIsReplacedUnderItsOwnNameAndTheOthersStay) {
     WriteFile(programDir + "PKW2.INI", "list two");
     ASSERT_EQ(RunClientSetup(LocateMode::Auto, false, env, messages, picker), SetupOutcome::Done);
     EXPECT_EQ(FileNames(programDir), (std::vector<std::string>{"PKW1.INI", "PKW2.INI"}));
-    EXPECT_EQ(SplitCrLf(ReadFile(programDir + "PKW1.INI")), DefaultListOne(windowsDir + "mirc.ini", "0"));
+    EXPECT_EQ(SplitCrLf(ReadFile(programDir + "PKW1.INI")), DefaultListOneLines(windowsDir + "mirc.ini", "0"));
     EXPECT_EQ(ReadFile(programDir + "PKW2.INI"), "list two");
 }
 

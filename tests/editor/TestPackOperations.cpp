@@ -1,6 +1,8 @@
 #include "clientscript/PathSafety.h"
 #include "editor/PackOperations.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/Files.h"
+#include "tests/support/Samples.h"
+#include "tests/support/Seams.h"
 
 #include <gtest/gtest.h>
 #include <string>

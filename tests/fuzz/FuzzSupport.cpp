@@ -7,8 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace pkw::fuzz {
 namespace {
@@ -58,66 +56,6 @@ void Fail(const std::string& what) {
 const std::string& ScratchDir() {
     static const std::string dir = MakeScratchDir();
     return dir;
-}
-
-MessageAnswer QuietMessages::Show(const std::string& text, const std::string& title, MessageIcon /*icon*/,
-                                  MessageButtons buttons) {
-    if (title == "Error") {
-        ++errors;
-    }
-    lastText = text;
-    return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
-}
-
-std::vector<std::string> SplitLines(std::string_view bytes) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t end = bytes.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            lines.emplace_back(bytes.substr(start));
-            break;
-        }
-        lines.emplace_back(bytes.substr(start, end - start));
-        start = end + ((bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') ? 2 : 1);
-    }
-    return lines;
-}
-
-std::string JoinCrLf(const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const std::string& line : lines) {
-        bytes += line;
-        bytes += "\r\n";
-    }
-    return bytes;
-}
-
-bool IsCrLfText(std::string_view bytes) {
-    for (std::size_t at = bytes.find_first_of("\r\n"); at != std::string_view::npos;
-         at = bytes.find_first_of("\r\n", at + 2)) {
-        if (bytes[at] != '\r' || at + 1 >= bytes.size() || bytes[at + 1] != '\n') {
-            return false;
-        }
-    }
-    return bytes.empty() || (bytes.size() >= 2 && bytes.substr(bytes.size() - 2) == "\r\n");
-}
-
-bool HoldsLineBreak(std::string_view line) {
-    return line.find_first_of("\r\n") != std::string_view::npos;
-}
-
-void WriteBytes(const std::string& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    Require(static_cast<bool>(out), "cannot write " + path);
-}
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
 }
 
 std::pair<std::string_view, std::string_view> SplitInput(const std::uint8_t* data, std::size_t size,

@@ -1,10 +1,12 @@
 #pragma once
 
-// What the fuzz targets share: a scratch folder, quiet message boxes, the line splitting of the line reader, and
-// models made from fuzz input. A broken property ends the run with a message, which libFuzzer reports as a crash.
+// What the fuzz targets share beyond tests/support: a scratch folder, the property check, and models made from
+// fuzz input. A broken property ends the run with a message, which libFuzzer reports as a crash.
 
-#include "editor/Seams.h"
 #include "model/Model.h"
+#include "tests/support/Files.h"
+#include "tests/support/Lines.h"
+#include "tests/support/Seams.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +17,8 @@
 
 namespace pkw::fuzz {
 
+using namespace pkw::test;
+
 // Prints what broke and aborts; libFuzzer saves the input.
 [[noreturn]] void Fail(const std::string& what);
 inline void Require(bool holds, const std::string& what) {
@@ -23,32 +27,23 @@ inline void Require(bool holds, const std::string& what) {
     }
 }
 
-// A folder of this process's own, ending in "/", removed when the process exits normally.
-const std::string& ScratchDir();
-
-// Answers every message box with its default button and counts the errors.
-class QuietMessages : public Messages {
+// Collects lines like LinesSink and breaks the property when one holds a CR or LF: the file writer ends every line
+// itself, so such a line would split a line of the file.
+class LineBreakCheckingSink : public LinesSink {
 public:
-    MessageAnswer Show(const std::string& text, const std::string& title, MessageIcon icon,
-                       MessageButtons buttons) override;
-    int errors = 0;
-    std::string lastText;
+    explicit LineBreakCheckingSink(std::string file)
+        : file_(std::move(file)) {}
+    void WriteLine(std::string_view line) override {
+        Require(!HoldsLineBreak(line), "a line with a CR or LF inside goes to " + file_);
+        LinesSink::WriteLine(line);
+    }
+
+private:
+    std::string file_;
 };
 
-// Lines as the line reader finds them: up to CR LF, LF or a lone CR; a last line without a line end counts.
-std::vector<std::string> SplitLines(std::string_view bytes);
-
-// Each line followed by CR LF.
-std::string JoinCrLf(const std::vector<std::string>& lines);
-
-// Whether the bytes are lines that each end in CR LF, with no CR or LF anywhere else.
-bool IsCrLfText(std::string_view bytes);
-
-// Whether a line holds a CR or LF.
-bool HoldsLineBreak(std::string_view line);
-
-void WriteBytes(const std::string& path, std::string_view bytes);
-std::string ReadBytes(const std::string& path);
+// A folder of this process's own, ending in "/", removed when the process exits normally.
+const std::string& ScratchDir();
 
 // The input split at its first occurrence of `separator`: what stands before it, and what after (empty when the
 // separator is not there). Seeds from the fixtures are whole files and land in the first part.

@@ -16,32 +16,6 @@
 namespace pkw::fuzz {
 namespace {
 
-class LinesSource : public LineSource {
-public:
-    explicit LinesSource(const std::vector<std::string>& lines)
-        : lines_(lines) {}
-    bool Next(std::string& line) override {
-        if (next_ == lines_.size()) {
-            return false;
-        }
-        line = lines_[next_++];
-        return true;
-    }
-
-private:
-    const std::vector<std::string>& lines_;
-    std::size_t next_ = 0;
-};
-
-class CheckingSink : public LineSink {
-public:
-    void WriteLine(std::string_view line) override {
-        Require(!HoldsLineBreak(line), "a line with a CR or LF inside goes to the client INI file");
-        lines.emplace_back(line);
-    }
-    std::vector<std::string> lines;
-};
-
 std::string Upper(std::string_view text) {
     std::string upper(text);
     for (char& c : upper) {
@@ -77,7 +51,7 @@ std::string WithoutLineBreaks(std::string text) {
 std::vector<std::string> Rewritten(const std::vector<std::string>& input, std::string_view dir, std::string_view exe,
                                    std::string* flag = nullptr) {
     LinesSource in(input);
-    CheckingSink out;
+    LineBreakCheckingSink out("the client INI file");
     const std::string read = RewriteClientIni(in, out, dir, exe);
     Require(read == "0" || read == "1", "the option flag is neither 0 nor 1");
     if (flag != nullptr) {
@@ -115,12 +89,12 @@ void CheckSetup(std::string_view ini) {
         return made;
     }();
     const std::string iniPath = env.WindowsDir + "mirc.ini";
-    WriteBytes(iniPath, ini);
+    WriteFile(iniPath, ini);
     const SetupResult result = SetUpClient(iniPath, false, env);
     Require(result.outcome == SetupResult::Outcome::Done, "set-up failed: " + result.error.reason);
     std::string flag;
     const auto expected = Rewritten(SplitLines(ini), ClientPath(env.ProgramDir), ClientPath(env.ExecutablePath), &flag);
-    Require(ReadBytes(iniPath) == JoinCrLf(expected), "the client INI file is not the rewritten lines with CR LF");
+    Require(ReadFile(iniPath) == JoinCrLf(expected), "the client INI file is not the rewritten lines with CR LF");
 }
 
 } // namespace

@@ -61,7 +61,7 @@ void AvoidDefaultNickName(Model& model) {
 OfferList SavedAndReloaded(const Model& model) {
     const FileStatus written = WriteOfferList(ListOnePath(), model.List);
     Require(!written, "list file not written: " + (written ? written->reason : std::string()));
-    const std::string bytes = ReadBytes(ListOnePath());
+    const std::string bytes = ReadFile(ListOnePath());
     Require(IsCrLfText(bytes), "a line of the list file does not end in CR LF");
 
     Model reloaded;
@@ -73,7 +73,7 @@ OfferList SavedAndReloaded(const Model& model) {
 
 void ReadAnyBytes(std::string_view bytes) {
     Model model;
-    WriteBytes(ListOnePath(), bytes);
+    WriteFile(ListOnePath(), bytes);
     const ListReadResult read = ReadOfferList(ListOnePath(), model.List);
     if (read.outcome != ListReadResult::Outcome::Loaded) {
         return;

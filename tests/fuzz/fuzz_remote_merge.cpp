@@ -13,15 +13,6 @@
 namespace pkw::fuzz {
 namespace {
 
-class CheckingSink : public LineSink {
-public:
-    void WriteLine(std::string_view line) override {
-        Require(!HoldsLineBreak(line), "a line with a CR or LF inside goes to a remote script");
-        lines.emplace_back(line);
-    }
-    std::vector<std::string> lines;
-};
-
 bool IsSectionHeader(std::string_view line) {
     const std::string_view trimmed = ascii::TrimSpaces(line);
     return ascii::EqualsNoCase(trimmed, "[COMMANDS]") || ascii::EqualsNoCase(trimmed, "[EVENTS]");
@@ -57,19 +48,19 @@ void CheckScript(const std::vector<std::string>& lines, const char* name, bool e
     Require(versionRule, "no VERSION rule of its own in " + file);
 }
 
-void CheckSavedFiles(Model model, std::string_view ini, const CheckingSink& add, const CheckingSink& old) {
+void CheckSavedFiles(Model model, std::string_view ini, const LinesSink& add, const LinesSink& old) {
     const std::string dir = ScratchDir() + "save/";
     std::filesystem::create_directories(dir);
     Environment env;
     env.ProgramDir = dir;
     model.List.Settings.ClientIniPath = ScratchDir() + "mirc.ini";
-    WriteBytes(model.List.Settings.ClientIniPath, ini);
+    WriteFile(model.List.Settings.ClientIniPath, ini);
     QuietMessages messages;
     Require(SaveOfferList(model, env, messages) == SaveOutcome::Saved, "Save failed: " + messages.lastText);
-    Require(ReadBytes(dir + "remote.add") == JoinCrLf(add.lines), "remote.add is not the merged lines with CR LF");
-    Require(ReadBytes(dir + "remote.old") == JoinCrLf(old.lines), "remote.old is not the merged lines with CR LF");
-    Require(IsCrLfText(ReadBytes(dir + "numofile.dis")), "a line of numofile.dis does not end in CR LF");
-    Require(IsCrLfText(ReadBytes(dir + "offer.dis")), "a line of offer.dis does not end in CR LF");
+    Require(ReadFile(dir + "remote.add") == JoinCrLf(add.lines), "remote.add is not the merged lines with CR LF");
+    Require(ReadFile(dir + "remote.old") == JoinCrLf(old.lines), "remote.old is not the merged lines with CR LF");
+    Require(IsCrLfText(ReadFile(dir + "numofile.dis")), "a line of numofile.dis does not end in CR LF");
+    Require(IsCrLfText(ReadFile(dir + "offer.dis")), "a line of offer.dis does not end in CR LF");
 }
 
 } // namespace
@@ -82,8 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider provider(reinterpret_cast<const std::uint8_t*>(rest.data()), rest.size());
     pkw::Model model = ProgramModel(provider);
 
-    CheckingSink add;
-    CheckingSink old;
+    LineBreakCheckingSink add("remote.add");
+    LineBreakCheckingSink old("remote.old");
     pkw::Model merged = model;
     pkw::RemoteMerge merge(merged.List, add, old);
     for (const std::string& line : SplitLines(ini)) {

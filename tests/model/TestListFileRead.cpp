@@ -1,7 +1,8 @@
 #include "model/ListFile.h"
 #include "platform/IoFaults.h"
-#include "tests/model/ListSamples.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/Files.h"
+#include "tests/support/Samples.h"
+#include "tests/support/Seams.h"
 
 #include <cerrno>
 #include <cstring>

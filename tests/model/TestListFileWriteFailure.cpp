@@ -1,6 +1,7 @@
 #include "model/ListFile.h"
-#include "tests/model/ListSamples.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/Files.h"
+#include "tests/support/Samples.h"
+#include "tests/support/Seams.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -20,10 +20,6 @@ std::string Lower(std::string text) {
     return text;
 }
 
-void PutFile(Pack& pack, int slot, const std::string& name, const std::string& size) {
-    pack.Files[slot] = PackFile{name, size};
-}
-
 // The list as list 1's file holds it at the start.
 Model ListOneOnDisk(const ReliabilityWorld& world) {
     Model model;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "model/Model.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/Files.h"
+#include "tests/support/Samples.h"
+#include "tests/support/Seams.h"
 
 #include <functional>
 #include <map>

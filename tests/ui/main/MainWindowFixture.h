@@ -1,7 +1,9 @@
 #pragma once
 
 #include "model/Model.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/Files.h"
+#include "tests/support/Samples.h"
+#include "tests/support/Seams.h"
 #include "tests/ui/support/ModalScript.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/RowOptionButton.h"
@@ -32,42 +34,6 @@ public:
 private:
     TempDir prefix_;
 };
-
-// A small client INI file with one alias of the user's own and a remote section.
-inline std::string SampleClientIni() {
-    return JoinCrLf({"[mirc]", "user=Tester", "", "[aliases]", "alias0=/op /mode # +o $1", "", "[commands]",
-                     "cm0=1:PING:/notice $nick pong", ""});
-}
-
-// The 97 lines of a new default list 1 for the given client INI path.
-inline std::string DefaultListOne(const std::string& clientIni) {
-    std::vector<std::string> lines{"\"2.00\"",
-                                   "\"Nonym\"",
-                                   "\"" + clientIni + "\"",
-                                   "\"0\"",
-                                   "\"1\"",
-                                   "\"1\"",
-                                   "\"[**] PACKS OFFERED. /MSG %N% XDCC SEND #N for autosend pack #N\"",
-                                   "\"%T% Packs Offered. (%A%kb)  Type /CTCP %N% XDCC LIST for a list of files I'm "
-                                   "offering.\"",
-                                   "\"#%P% %D% [%F% file(s), %K%kb]\""};
-    for (int p = 1; p <= kPackCount; ++p) {
-        lines.insert(lines.end(), {"\"0\"", "\"\"", "\"0\"", "\"^DONE^\",\"^DONE^\""});
-    }
-    return JoinCrLf(lines);
-}
-
-// A list file with the given header nickname and the given descriptions for packs 1, 2, ... (no files).
-inline std::string ListFileWith(const std::string& nickName, const std::vector<std::string>& descriptions) {
-    std::vector<std::string> lines{
-        "\"2.00\"",    "\"" + nickName + "\"", "\"C:\\MIRC\\MIRC.INI\"", "\"0\"", "\"1\"", "\"1\"", "\"top\"",
-        "\"summary\"", "\"#%P% %D%\""};
-    for (int p = 1; p <= kPackCount; ++p) {
-        const std::string description = p <= static_cast<int>(descriptions.size()) ? descriptions[p - 1] : "";
-        lines.insert(lines.end(), {"\"0\"", "\"" + description + "\"", "\"0\"", "\"^DONE^\",\"^DONE^\""});
-    }
-    return JoinCrLf(lines);
-}
 
 // The main window over a model whose program directory and Windows directory are temporary folders. Messages
 // and the picker are scripted; dialogs opened through the modal runner go to `script`.

@@ -1,5 +1,5 @@
 #include "templates/Templates.h"
-#include "tests/ui/support/OptionsWindowFixture.h"
+#include "tests/ui/options/OptionsWindowFixture.h"
 
 #include <gtest/gtest.h>
 

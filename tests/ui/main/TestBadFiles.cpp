@@ -1,6 +1,6 @@
 #include "platform/ClientView.h"
 #include "platform/Files.h"
-#include "tests/ui/test_main_fixture.h"
+#include "tests/ui/main/MainWindowFixture.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

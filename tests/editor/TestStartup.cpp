@@ -1,9 +1,12 @@
 #include "editor/Seams.h"
 #include "editor/Startup.h"
 #include "platform/IoFaults.h"
-#include "tests/ui/test_main_fixture.h"
+#include "tests/support/Files.h"
+#include "tests/support/Samples.h"
+#include "tests/support/Seams.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace pkw::test {
@@ -27,9 +30,12 @@ protected:
     StartupOutcome Start() { return RunStartup(model, env, messages, remembering); }
     std::string ListOne() { return ReadFile(program.file("pkw1.ini")); }
 
-    WinePrefix wine;
+    Startup() { std::filesystem::create_directories(env.WindowsDir); }
+    std::string ClientIni() const { return env.WindowsDir + "mirc.ini"; }
+
+    TempDir wine;
     TempDir program;
-    Environment env = TestEnvironment(program.dir(), wine.Prefix());
+    Environment env = TestEnvironment(program.dir(), wine.dir());
     Model model;
     RecordingMessages messages;
     ScriptedPicker picker;
@@ -37,23 +43,13 @@ protected:
 };
 
 TEST_F(Startup, FirstRunWithTheClientIniInTheWindowsDirectorySetsUpWithoutAPicker) {
-    WriteFile(wine.ClientIni(), SampleClientIni());
+    WriteFile(ClientIni(), SampleClientIni());
     ASSERT_EQ(Start(), StartupOutcome::Ready);
     EXPECT_EQ(picker.opened, 0);
     EXPECT_EQ(Texts(messages), std::vector<std::string>{kSetUp});
-    EXPECT_EQ(ListOne(), DefaultListOne(wine.ClientIni()));
-    EXPECT_NE(ReadFile(wine.ClientIni()).find("alias1=/pkwon "), std::string::npos) << "the client was set up";
-    EXPECT_EQ(model.List.Settings, DefaultSettings(wine.ClientIni(), "0"));
-
-    // The window then opens on list 1: 22 empty packs, pack 1 selected, the check mark at list 1.
-    MainWindow window(model, env, messages, remembering);
-    window.ResetToListOne();
-    EXPECT_TRUE(Child<QRadioButton>(window, "Entries1").isChecked());
-    EXPECT_TRUE(window.findChild<QAction*>(QStringLiteral("PkwCheck1"))->isChecked());
-    for (int i = 0; i < kPackCount; ++i) {
-        EXPECT_EQ(Child<QLineEdit>(window, ("EntryDesc" + std::to_string(i)).c_str()).text(), QString());
-    }
-    EXPECT_EQ(Child<QLabel>(window, "TotalSize").text().toStdString(), "0kb");
+    EXPECT_EQ(ListOne(), JoinCrLf(DefaultListOneLines(ClientIni())));
+    EXPECT_NE(ReadFile(ClientIni()).find("alias1=/pkwon "), std::string::npos) << "the client was set up";
+    EXPECT_EQ(model.List.Settings, DefaultSettings(ClientIni(), "0"));
 }
 
 TEST_F(Startup, FirstRunWithoutTheClientIniAsksTwiceAndUsesTheSecondChoice) {
@@ -65,7 +61,7 @@ TEST_F(Startup, FirstRunWithoutTheClientIniAsksTwiceAndUsesTheSecondChoice) {
     ASSERT_EQ(Start(), StartupOutcome::Ready);
     EXPECT_EQ(picker.opened, 2);
     EXPECT_EQ(Texts(messages), (std::vector<std::string>{kNotFound, kNotFound, kSetUp}));
-    EXPECT_EQ(ListOne(), DefaultListOne(second));
+    EXPECT_EQ(ListOne(), JoinCrLf(DefaultListOneLines(second)));
     EXPECT_EQ(ReadFile(first), SampleClientIni()) << "the first choice is not used";
 }
 
@@ -82,14 +78,14 @@ TEST_F(Startup, AValidListOneWithoutTheClientIniStillAsksAndThenLoads) {
 }
 
 TEST_F(Startup, AnOldListOneIsReplacedAfterANoticeAndTheOtherListsStay) {
-    WriteFile(wine.ClientIni(), SampleClientIni());
+    WriteFile(ClientIni(), SampleClientIni());
     WriteFile(program.file("pkw1.ini"), JoinCrLf({"\"1.00\"", "\"Old\""}));
     WriteFile(program.file("pkw2.ini"), ListFileWith("Tester", {"kept"}));
     ASSERT_EQ(Start(), StartupOutcome::Ready);
     EXPECT_EQ(Texts(messages), (std::vector<std::string>{kOldListOne, kSetUp}));
     EXPECT_EQ(messages.shown[0].title, "Notice");
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Information);
-    EXPECT_EQ(ListOne(), DefaultListOne(wine.ClientIni()));
+    EXPECT_EQ(ListOne(), JoinCrLf(DefaultListOneLines(ClientIni())));
     EXPECT_EQ(model.List.Settings.FormatVersion, "2.00");
     EXPECT_EQ(ReadFile(program.file("pkw2.ini")), ListFileWith("Tester", {"kept"}));
 }
@@ -104,7 +100,7 @@ TEST_F(Startup, CancellingTheSetUpEndsTheProgramWithNothingChanged) {
 }
 
 TEST_F(Startup, AListOneThatCannotBeReadIsReportedAndTheProgramEnds) {
-    WriteFile(wine.ClientIni(), SampleClientIni());
+    WriteFile(ClientIni(), SampleClientIni());
     const std::string list = ListFileWith("Tester", {"precious"});
     WriteFile(program.file("pkw1.ini"), list);
     io_faults::Arm(1, EIO);
@@ -117,7 +113,7 @@ TEST_F(Startup, AListOneThatCannotBeReadIsReportedAndTheProgramEnds) {
 }
 
 TEST_F(Startup, ADamagedListOneIsLoadedAndTheUserIsToldWhatIsWrong) {
-    WriteFile(wine.ClientIni(), SampleClientIni());
+    WriteFile(ClientIni(), SampleClientIni());
     std::string list = ListFileWith("Tester", {"first pack"});
     list.resize(list.find("\"^DONE^\"")); // ends inside pack 1
     WriteFile(program.file("pkw1.ini"), list);

@@ -1,4 +1,4 @@
-#include "tests/ui/test_main_fixture.h"
+#include "tests/ui/main/MainWindowFixture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,5 +1,7 @@
 #include "platform/Files.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/Files.h"
+#include "tests/support/Samples.h"
+#include "tests/support/Seams.h"
 
 #include <cstdlib>
 #include <filesystem>

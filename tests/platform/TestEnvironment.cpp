@@ -1,6 +1,8 @@
 #include "platform/ClientView.h"
 #include "platform/Environment.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/Files.h"
+#include "tests/support/Samples.h"
+#include "tests/support/Seams.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "tests/ui/support/OptionsWindowFixture.h"
+#include "tests/ui/options/OptionsWindowFixture.h"
 
 #include <QCheckBox>
 #include <QRadioButton>

@@ -1,7 +1,9 @@
 #include "platform/Environment.h"
 #include "platform/Files.h"
 #include "platform/Posix.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/Files.h"
+#include "tests/support/Samples.h"
+#include "tests/support/Seams.h"
 #include "tests/ui/support/ModalScript.h"
 #include "ui/dialogs/FilePickerDialog.h"
 #include "ui/qt/Text.h"
@@ -82,7 +84,8 @@ TEST_F(Picker, FirstOpeningShowsTheProgramDirectory) {
         EXPECT_EQ(dialog.objectName(), "Form2");
         EXPECT_EQ(dialog.windowTitle(), "Pick File");
         EXPECT_EQ(PathBox(dialog), programDir);
-        EXPECT_TRUE(Items(Child<QListWidget>(dialog, "File1")).contains("test_ui"));
+        EXPECT_TRUE(Items(Child<QListWidget>(dialog, "File1"))
+                        .contains(QString::fromStdString(posix::NameOf(RunningExecutablePath()))));
         ClickChild(dialog, "Command3D1");
     });
     Pick();

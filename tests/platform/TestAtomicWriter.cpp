@@ -1,7 +1,9 @@
 #include "platform/AtomicWriter.h"
 #include "platform/Files.h"
 #include "platform/IoFaults.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/Files.h"
+#include "tests/support/Samples.h"
+#include "tests/support/Seams.h"
 
 #include <cerrno>
 #include <filesystem>

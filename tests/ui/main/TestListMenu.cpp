@@ -1,6 +1,6 @@
 #include "platform/Files.h"
 #include "platform/IoFaults.h"
-#include "tests/ui/test_main_fixture.h"
+#include "tests/ui/main/MainWindowFixture.h"
 
 #include <QTest>
 #include <cerrno>

@@ -1,5 +1,6 @@
+#include "editor/Startup.h"
 #include "platform/Files.h"
-#include "tests/ui/test_main_fixture.h"
+#include "tests/ui/main/MainWindowFixture.h"
 #include "ui/qt/Twips.h"
 
 #include <QApplication>
@@ -58,7 +59,7 @@ TEST_F(Commands, ReSetupDeletesEveryListAndShowsTheDefaultListOne) {
     Action("MENUAutoFind").trigger();
     EXPECT_EQ(picker.opened, 0);
     EXPECT_FALSE(FileExists(program.file("PKW7.INI")));
-    EXPECT_EQ(ReadFile(program.file("pkw1.ini")), DefaultListOne(wine.ClientIni()));
+    EXPECT_EQ(ReadFile(program.file("pkw1.ini")), JoinCrLf(DefaultListOneLines(wine.ClientIni())));
     EXPECT_EQ(model.List.Settings, DefaultSettings(wine.ClientIni(), "0"));
     for (const Pack& pack : model.List.Packs) {
         EXPECT_EQ(pack, Pack{});
@@ -145,6 +146,21 @@ TEST_F(Commands, MoreOptionsOpensTheOptionsWindowAndRedrawsAfterIt) {
     Click("MoreOptions");
     EXPECT_EQ(script.DialogsOpened(), std::vector<std::string>{"PkwOptions"});
     EXPECT_TRUE(Redrawn());
+}
+
+// A first run sets the client up and the window then opens on list 1: 22 empty packs, pack 1 selected, the check
+// mark at list 1.
+TEST_F(Commands, AfterAFirstRunTheWindowShowsTheDefaultListOne) {
+    WriteFile(wine.ClientIni(), SampleClientIni());
+    model = Model{};
+    ASSERT_EQ(RunStartup(model, env, messages, remembering), StartupOutcome::Ready);
+    Open();
+    EXPECT_TRUE(Entry(1).isChecked());
+    EXPECT_TRUE(ListItem(1).isChecked());
+    for (int i = 0; i < kPackCount; ++i) {
+        EXPECT_EQ(Box(i).text(), QString());
+    }
+    EXPECT_EQ(TotalSize(), "0kb");
 }
 
 TEST_F(Commands, TheWindowHasItsCaptionAndFixedSize) {

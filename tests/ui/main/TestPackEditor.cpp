@@ -1,5 +1,5 @@
 #include "clientscript/PathSafety.h"
-#include "tests/ui/test_main_fixture.h"
+#include "tests/ui/main/MainWindowFixture.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// Files for tests, fuzz targets and benchmarks. Nothing here depends on a test framework: what cannot be done
+// throws std::runtime_error, which a test reports as its failure.
+namespace pkw::test {
+
+// A fresh, empty directory under the system's temporary folder, removed with everything in it at the end.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    // The directory as the program's directory values hold it: ending in "/".
+    std::string dir() const { return path_.string() + "/"; }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string ReadFile(const std::string& path); // whole file as bytes; "" when missing
+void WriteFile(const std::string& path, std::string_view bytes);
+std::string Fixture(const std::string& name); // the bytes of tests/fixtures/<name>
+
+// Each line followed by CR LF, and the inverse, which refuses a bare LF or CR and a last line without CR LF.
+std::string JoinCrLf(const std::vector<std::string>& lines);
+std::vector<std::string> SplitCrLf(const std::string& bytes);
+
+// Every regular file below `dir` (relative path) with its bytes, for "nothing on disk changed" checks.
+std::vector<std::pair<std::string, std::string>> Snapshot(const std::filesystem::path& dir);
+
+} // namespace pkw::test

@@ -1,0 +1,42 @@
+#include "tests/support/Seams.h"
+
+namespace pkw::test {
+namespace {
+MessageAnswer FirstButton(MessageButtons buttons) {
+    return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+}
+} // namespace
+
+MessageAnswer RecordingMessages::Show(const std::string& text, const std::string& title, MessageIcon icon,
+                                      MessageButtons buttons) {
+    shown.push_back({text, title, icon, buttons});
+    if (answers.empty()) {
+        return FirstButton(buttons);
+    }
+    const MessageAnswer answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+MessageAnswer QuietMessages::Show(const std::string& text, const std::string& title, MessageIcon /*icon*/,
+                                  MessageButtons buttons) {
+    ++shown;
+    errors += title == "Error" ? 1 : 0;
+    lastText = text;
+    return FirstButton(buttons);
+}
+
+std::optional<std::string> ScriptedPicker::Pick() {
+    ++opened;
+    if (answers.empty()) {
+        return std::nullopt;
+    }
+    std::string answer = answers.front();
+    answers.pop_front();
+    if (answer == Cancel()) {
+        return std::nullopt;
+    }
+    return answer;
+}
+
+} // namespace pkw::test

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "editor/Seams.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+// Stand-ins for the windows behind the seams: message boxes and the file picker, answered from a script.
+namespace pkw::test {
+
+// Records every message the code shows and answers from a script (the next queued answer; with none queued Ok, or
+// Yes for a Yes/No question).
+class RecordingMessages : public Messages {
+public:
+    struct Shown {
+        std::string text;
+        std::string title;
+        MessageIcon icon;
+        MessageButtons buttons;
+    };
+
+    MessageAnswer Show(const std::string& text, const std::string& title, MessageIcon icon,
+                       MessageButtons buttons) override;
+    void Beep() override { ++beeps; }
+
+    std::deque<MessageAnswer> answers;
+    std::vector<Shown> shown;
+    int beeps = 0;
+};
+
+// Answers every message at once with its first button, as a user who has seen them all before would, keeping only
+// the last text: for loops that show thousands.
+class QuietMessages : public Messages {
+public:
+    MessageAnswer Show(const std::string& text, const std::string& title, MessageIcon icon,
+                       MessageButtons buttons) override;
+    int shown = 0;
+    int errors = 0;
+    std::string lastText;
+};
+
+// Answers the picker from a script: each entry is a path to confirm, or Cancel. An empty queue cancels.
+class ScriptedPicker : public FilePicker {
+public:
+    static std::string Cancel() {
+        return std::string("\x01"
+                           "cancel");
+    }
+    std::optional<std::string> Pick() override;
+
+    std::deque<std::string> answers;
+    int opened = 0;
+};
+
+// Picks the same file every time.
+class FixedPicker : public FilePicker {
+public:
+    explicit FixedPicker(std::string path)
+        : path_(std::move(path)) {}
+    std::optional<std::string> Pick() override { return path_; }
+
+private:
+    std::string path_;
+};
+
+} // namespace pkw::test
