@@ -1,17 +1,10 @@
 #include "clientsetup/ClientOptions.h"
+#include "tests/support/Lines.h"
 
 #include <gtest/gtest.h>
 
 namespace pkw {
 namespace {
-
-std::string Repeat(const std::string& piece, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i) {
-        text += piece;
-    }
-    return text;
-}
 
 struct FlagCase {
     const char* name;
@@ -34,7 +27,7 @@ TEST_P(OptionFlag, IsTheCharacterBeforeThe22ndComma) {
     EXPECT_EQ(flag, row.flagAfter);
 }
 
-const std::string kHead = "OPTIONS=" + Repeat("0,", 20); // 20 commas so far
+const std::string kHead = "OPTIONS=" + test::Repeated("0,", 20); // 20 commas so far
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, OptionFlag,
@@ -43,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FlagCase{"a 0 at the 22nd comma", kHead + "1,0,1", "1", "0"},
                     FlagCase{"another character: unchanged", kHead + "1,x,1", "1", "1"},
                     FlagCase{"an empty 22nd field: unchanged", kHead + "1,,1", "0", "0"},
-                    FlagCase{"only the first 22nd comma counts", kHead + "0,1," + Repeat("0,", 22), "0", "1"},
+                    FlagCase{"only the first 22nd comma counts", kHead + "0,1," + test::Repeated("0,", 22), "0", "1"},
                     FlagCase{"the 22nd comma at position 100 counts",
                              "OPTIONS=" + std::string(48, ' ') + kHead.substr(8) + "0,1,", "0", "1"},
                     FlagCase{"the 22nd comma at position 101 is not looked at",
@@ -69,7 +62,7 @@ TEST_P(Option2, Forces18thFieldToOne) {
     EXPECT_EQ(line, row.after);
 }
 
-const std::string kHead2 = "OPTIONS2=" + Repeat("0,", 16); // 16 commas so far
+const std::string kHead2 = "OPTIONS2=" + test::Repeated("0,", 16); // 16 commas so far
 
 INSTANTIATE_TEST_SUITE_P(Rows, Option2,
                          testing::Values(Option2Case{"fewer than 18 commas: unchanged", kHead2 + "0,0", kHead2 + "0,0"},

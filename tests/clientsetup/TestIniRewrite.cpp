@@ -1,17 +1,10 @@
 #include "tests/clientsetup/RewriteSupport.h"
+#include "tests/support/Lines.h"
 
 #include <gtest/gtest.h>
 
 namespace pkw::test {
 namespace {
-
-std::string Repeat(const std::string& piece, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i) {
-        text += piece;
-    }
-    return text;
-}
 
 struct RewriteCase {
     const char* name;
@@ -83,26 +76,26 @@ const RewriteCase kAliasCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Aliases, RewriteTable, testing::ValuesIn(kAliasCases));
 
-const std::string kOptions2Head = "OPTIONS2=" + Repeat("0,", 17);
+const std::string kOptions2Head = "OPTIONS2=" + Repeated("0,", 17);
 
 const RewriteCase kOptionCases[] = {
     {"OPTIONS= with fewer than 22 commas leaves the flag at 0 and the line as it is",
-     {"alias0=/a", "OPTIONS=" + Repeat("1,", 21) + "1"},
-     Lines({{"alias0=/a", "OPTIONS=" + Repeat("1,", 21) + "1"}, ProgramAliasLines(1)}),
+     {"alias0=/a", "OPTIONS=" + Repeated("1,", 21) + "1"},
+     Lines({{"alias0=/a", "OPTIONS=" + Repeated("1,", 21) + "1"}, ProgramAliasLines(1)}),
      "0"},
     {"OPTIONS= with a 1 before the 22nd comma sets the flag and is written unchanged",
-     {"alias0=/a", "options=" + Repeat("0,", 21) + "1,0,0"},
-     Lines({{"alias0=/a", "options=" + Repeat("0,", 21) + "1,0,0"}, ProgramAliasLines(1)}),
+     {"alias0=/a", "options=" + Repeated("0,", 21) + "1,0,0"},
+     Lines({{"alias0=/a", "options=" + Repeated("0,", 21) + "1,0,0"}, ProgramAliasLines(1)}),
      "1"},
     {"OPTIONS2 with fewer than 18 commas is written unchanged",
-     {"alias0=/a", "OPTIONS2=" + Repeat("0,", 16) + "0"},
-     Lines({{"alias0=/a", "OPTIONS2=" + Repeat("0,", 16) + "0"}, ProgramAliasLines(1)})},
+     {"alias0=/a", "OPTIONS2=" + Repeated("0,", 16) + "0"},
+     Lines({{"alias0=/a", "OPTIONS2=" + Repeated("0,", 16) + "0"}, ProgramAliasLines(1)})},
     {"OPTIONS2 gets a 1 just before its 18th comma",
      {"alias0=/a", kOptions2Head + "0,0"},
      Lines({{"alias0=/a", kOptions2Head + "1,0"}, ProgramAliasLines(1)})},
     {"an empty 18th OPTIONS2 field gets the 1 put into it, every later field stays in its place",
-     {"alias0=/a", "options2=" + Repeat("0,", 16) + "0,,7,8"},
-     Lines({{"alias0=/a", "options2=" + Repeat("0,", 16) + "0,1,7,8"}, ProgramAliasLines(1)})},
+     {"alias0=/a", "options2=" + Repeated("0,", 16) + "0,,7,8"},
+     Lines({{"alias0=/a", "options2=" + Repeated("0,", 16) + "0,1,7,8"}, ProgramAliasLines(1)})},
 };
 INSTANTIATE_TEST_SUITE_P(Options, RewriteTable, testing::ValuesIn(kOptionCases));
 

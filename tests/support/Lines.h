@@ -37,6 +37,9 @@ public:
 // Lines joined from pieces, where a piece is one line or a whole block of lines.
 std::vector<std::string> Lines(std::initializer_list<std::vector<std::string>> pieces);
 
+// `piece` written `times` times over.
+std::string Repeated(std::string_view piece, int times);
+
 // Lines as the line reader finds them: up to CR LF, LF or a lone CR; a last line without a line end counts.
 std::vector<std::string> SplitLines(std::string_view bytes);
 

@@ -1,0 +1,125 @@
+#include "editor/ListSwitching.h"
+#include "platform/IoFaults.h"
+#include "tests/support/Files.h"
+#include "tests/support/Samples.h"
+#include "tests/support/Seams.h"
+
+#include <cerrno>
+#include <gtest/gtest.h>
+
+namespace pkw::test {
+namespace {
+
+// List 1 in memory with one pack described and the current pack and slot moved away from their first values.
+class ListSwitching : public testing::Test {
+protected:
+    ListSwitching() {
+        model.List.Packs[1].Description = "in memory";
+        model.List.Settings.TopMessage = "my own top";
+        model.CurrentPack = 7;
+        model.SelectedFile[7] = 4;
+    }
+
+    // Switches and records the messages shown before the view was redrawn.
+    bool Switch(int n) {
+        return SwitchToList(model, n, env, messages, [this] { shownBeforeRedraw.push_back(messages.shown.size()); });
+    }
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (const auto& shown : messages.shown) {
+            texts.push_back(shown.text);
+        }
+        return texts;
+    }
+
+    TempDir program;
+    Environment env = TestEnvironment(program.dir(), program.dir());
+    Model model = TesterModel();
+    RecordingMessages messages;
+    std::vector<std::size_t> shownBeforeRedraw;
+};
+
+TEST_F(ListSwitching, AListWithoutAFileIsCreatedFromTheSettingsInMemory) {
+    ASSERT_TRUE(Switch(3));
+    const std::vector<std::string> lines = SplitCrLf(ReadFile(program.file("PKW3.INI")));
+    ASSERT_EQ(lines.size(), 97u);
+    EXPECT_EQ(lines[1], "\"Tester\"");
+    EXPECT_EQ(lines[6], "\"my own top\"");
+    EXPECT_EQ(model.CurrentList, 3);
+    EXPECT_EQ(model.List.Packs[1], Pack{});
+    EXPECT_EQ(model.CurrentPack, 7) << "the pack and slot selection stay across a switch";
+    EXPECT_EQ(model.SelectedFile[7], 4);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Offer List #3 Created and Loaded..."});
+    EXPECT_EQ(messages.shown[0].title, "Load");
+    EXPECT_EQ(shownBeforeRedraw, std::vector<std::size_t>{0}) << "redrawn before the message";
+}
+
+TEST_F(ListSwitching, AListWithAFileIsLoadedWithItsOwnSettingsAndClearedPacks) {
+    WriteFile(program.file("Pkw10.ini"), ListFileWith("Other", {"", "ten two"}));
+    ASSERT_TRUE(Switch(10));
+    EXPECT_EQ(model.CurrentList, 10);
+    EXPECT_EQ(model.List.Settings.NickName, "Other");
+    EXPECT_EQ(model.List.Packs[1].Description, "") << "nothing of the list before stays";
+    EXPECT_EQ(model.List.Packs[2].Description, "ten two");
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Offer List #10 Loaded..."});
+    EXPECT_EQ(shownBeforeRedraw, std::vector<std::size_t>{0});
+}
+
+TEST_F(ListSwitching, AnOldListFileIsReplacedUnderItsOwnNameAfterANotice) {
+    WriteFile(program.file("pkw4.ini"), JoinCrLf({"\"1.00\"", "\"Old\""}));
+    ASSERT_TRUE(Switch(4));
+    EXPECT_EQ(Texts(),
+              (std::vector<std::string>{
+                  "Packwise has detected an old version of the PKW4.INI file\rPackwise will now create a new one",
+                  "Offer List #4 Created and Loaded..."}));
+    EXPECT_EQ(messages.shown[0].title, "Packwise 2.00 for Windows");
+    EXPECT_EQ(SplitCrLf(ReadFile(program.file("pkw4.ini"))).size(), 97u);
+    EXPECT_EQ(model.CurrentList, 4);
+}
+
+TEST_F(ListSwitching, AFileThatCannotBeReadOrCreatedLeavesTheModelAsItWas) {
+    struct Row {
+        const char* name;
+        int list;
+        bool fileThere;
+        int error;
+        const char* told;
+    };
+    const Row rows[] = {
+        {"unreadable", 2, true, EIO, "Offer List #2 was not loaded"},
+        {"cannot be created", 5, false, ENOSPC, "Offer List #5 was not created"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.fileThere) {
+            WriteFile(program.file("pkw" + std::to_string(row.list) + ".ini"), ListFileWith("Other", {"two"}));
+        }
+        const auto files = Snapshot(program.path());
+        const Model before = model;
+        messages.shown.clear();
+        io_faults::Arm(1, row.error);
+        EXPECT_FALSE(Switch(row.list));
+        io_faults::Disarm();
+        EXPECT_EQ(model.List, before.List);
+        EXPECT_EQ(model.CurrentList, 1);
+        EXPECT_EQ(Snapshot(program.path()), files);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_NE(messages.shown[0].text.find(row.told), std::string::npos) << messages.shown[0].text;
+        EXPECT_TRUE(shownBeforeRedraw.empty()) << "nothing to redraw";
+    }
+}
+
+TEST_F(ListSwitching, ADamagedListFileIsLoadedAndTheUserIsToldWhatIsWrong) {
+    std::string list = ListFileWith("Other", {"two"});
+    list.resize(list.find("\"^DONE^\""));
+    WriteFile(program.file("pkw2.ini"), list);
+    ASSERT_TRUE(Switch(2));
+    EXPECT_EQ(model.List.Packs[1].Description, "two");
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0].text.rfind("Offer List #2 was loaded from " + program.file("pkw2.ini"), 0), 0u)
+        << messages.shown[0].text;
+    EXPECT_EQ(messages.shown[1].text, "Offer List #2 Loaded...");
+}
+
+} // namespace
+} // namespace pkw::test
