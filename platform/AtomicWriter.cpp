@@ -127,22 +127,30 @@ void AtomicWriter::Flush() {
 
 void AtomicWriter::StartWriteback() {
     Flush();
-    if (!status_ && fd_ >= 0) {
-        // Only a hint: the disk starts on this file while the next one is still being handed over. The sync that
-        // follows is what counts, so a failure here is not one.
-        ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+    if (!status_ && fd_ >= 0 && handedOver_ < written_) {
+        // Only a hint: the sync that follows is what counts, so a failure here is not one.
+        ::sync_file_range(fd_, handedOver_, 0, SYNC_FILE_RANGE_WRITE);
+        handedOver_ = written_;
+    }
+}
+
+void AtomicWriter::SetMode() {
+    Flush();
+    if (!status_ && !modeSet_) {
+        // The new file takes the permissions of the one it replaces.
+        struct stat old {};
+        mode_t mode = ::stat(target_.c_str(), &old) == 0 ? (old.st_mode & 07777) : CreationMode();
+        if (posix::Fchmod(fd_, mode) != 0) {
+            status_ = ErrorFromErrno(FileAction::Write, target_, errno);
+        }
+        modeSet_ = true;
     }
 }
 
 FileStatus AtomicWriter::SyncTemporary() {
-    Flush();
-    if (!status_) {
-        // The new file takes the permissions of the one it replaces.
-        struct stat old {};
-        mode_t mode = ::stat(target_.c_str(), &old) == 0 ? (old.st_mode & 07777) : CreationMode();
-        if (posix::Fchmod(fd_, mode) != 0 || posix::Sync(fd_) != 0) {
-            status_ = ErrorFromErrno(FileAction::Write, target_, errno);
-        }
+    SetMode();
+    if (!status_ && posix::Sync(fd_) != 0) {
+        status_ = ErrorFromErrno(FileAction::Write, target_, errno);
     }
     if (fd_ >= 0) {
         if (posix::Close(fd_) != 0 && !status_) {
@@ -178,44 +186,67 @@ FileStatus AtomicWriter::Commit() {
 }
 
 CommitResult CommitTogether(std::initializer_list<AtomicWriter*> writers) {
+    return CommitInTurn({std::span<AtomicWriter* const>(writers.begin(), writers.size())});
+}
+
+CommitResult CommitTogether(std::span<AtomicWriter* const> writers) {
+    return CommitInTurn({writers});
+}
+
+CommitResult CommitInTurn(std::initializer_list<std::span<AtomicWriter* const>> groups) {
     CommitResult result;
-    auto discardAll = [&] {
-        for (AtomicWriter* writer : writers) {
-            if (!writer->done_) {
-                writer->Discard();
-            }
-        }
-    };
-    for (AtomicWriter* writer : writers) {
-        if (writer->done_) {
-            discardAll();
-            result.error = writer->status_ ? writer->status_
-                                           : FileError{FileAction::Write, writer->target_, "It was committed already"};
-            return result;
-        }
-        writer->StartWriteback();
-    }
-    for (AtomicWriter* writer : writers) {
-        if (FileStatus status = writer->SyncTemporary()) {
-            discardAll();
-            result.error = std::move(status);
-            return result;
-        }
-    }
     std::vector<std::string> folders;
-    for (AtomicWriter* writer : writers) {
-        if (FileStatus status = writer->ReplaceTarget()) {
-            discardAll();
-            for (const std::string& folder : folders) {
-                SyncFolder(folder);
+    auto fail = [&](std::size_t group, FileStatus status) {
+        for (const std::span<AtomicWriter* const>& later : std::span(groups).subspan(group)) {
+            for (AtomicWriter* writer : later) {
+                if (!writer->done_) {
+                    writer->Discard();
+                }
             }
-            result.error = std::move(status);
-            return result;
         }
-        ++result.replaced;
-        std::string folder = posix::DirectoryOf(writer->target_);
-        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
-            folders.push_back(std::move(folder));
+        for (const std::string& folder : folders) {
+            SyncFolder(folder);
+        }
+        result.error = std::move(status);
+        return result;
+    };
+    for (const std::span<AtomicWriter* const>& group : groups) {
+        for (AtomicWriter* writer : group) {
+            if (writer->done_) {
+                return fail(0, writer->status_
+                                   ? writer->status_
+                                   : FileError{FileAction::Write, writer->target_, "It was committed already"});
+            }
+        }
+    }
+    // Everything that makes a file's metadata change comes before the first sync, so that the first sync writes
+    // it for all of them and the later ones find little left to do.
+    for (const std::span<AtomicWriter* const>& group : groups) {
+        for (AtomicWriter* writer : group) {
+            writer->StartWriteback();
+        }
+    }
+    for (const std::span<AtomicWriter* const>& group : groups) {
+        for (AtomicWriter* writer : group) {
+            writer->SetMode();
+        }
+    }
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const std::span<AtomicWriter* const> group = std::data(groups)[g];
+        for (AtomicWriter* writer : group) {
+            if (FileStatus status = writer->SyncTemporary()) {
+                return fail(g, std::move(status));
+            }
+        }
+        for (AtomicWriter* writer : group) {
+            if (FileStatus status = writer->ReplaceTarget()) {
+                return fail(g, std::move(status));
+            }
+            ++result.replaced;
+            std::string folder = posix::DirectoryOf(writer->target_);
+            if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
+                folders.push_back(std::move(folder));
+            }
         }
     }
     for (const std::string& folder : folders) {
