@@ -2,7 +2,6 @@
 
 #include "clientscript/DisplayFiles.h"
 #include "clientscript/RemoteMerge.h"
-#include "platform/AtomicWriter.h"
 #include "platform/LineReader.h"
 #include "platform/LineStreams.h"
 
@@ -17,16 +16,18 @@ void WriteLines(AtomicWriter& out, const std::vector<std::string>& lines) {
 
 } // namespace
 
-ClientFilesResult WriteClientFiles(const OfferList& list, const std::string& programDir) {
+ClientFiles::ClientFiles(const OfferList& list, const std::string& programDir) {
     const std::string& iniPath = list.Settings.ClientIniPath;
     if (iniPath.empty()) {
-        return {FileError{FileAction::Read, "mirc.ini", "This offer list names no client INI file; use the Setup menu"},
-                0};
+        status_ =
+            FileError{FileAction::Read, "mirc.ini", "This offer list names no client INI file; use the Setup menu"};
+        return;
     }
-    AtomicWriter remoteAdd(programDir + kClientFileNames[0]);
-    AtomicWriter remoteOld(programDir + kClientFileNames[1]);
-    AtomicWriter summary(programDir + kClientFileNames[2]);
-    AtomicWriter offer(programDir + kClientFileNames[3]);
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+        writers_[i] = &files_[i].emplace(programDir + kClientFileNames[i]);
+    }
+    AtomicWriter& remoteAdd = *writers_[0];
+    AtomicWriter& remoteOld = *writers_[1];
 
     FileLineSink addSink(remoteAdd);
     FileLineSink oldSink(remoteOld);
@@ -36,14 +37,24 @@ ClientFilesResult WriteClientFiles(const OfferList& list, const std::string& pro
     while (!remoteAdd.Status() && !remoteOld.Status() && reader.Next(line)) {
         merge.Line(line);
     }
-    if (const FileStatus& readStatus = reader.Status()) {
-        return {readStatus, 0};
+    if (reader.Status()) {
+        status_ = reader.Status();
+        for (AtomicWriter* writer : writers_) {
+            writer->Discard();
+        }
+        return;
     }
     merge.Finish();
-    WriteLines(summary, SummaryDisplayLines(list));
-    WriteLines(offer, OfferDisplayLines(list));
+    WriteLines(*writers_[2], SummaryDisplayLines(list));
+    WriteLines(*writers_[3], OfferDisplayLines(list));
+}
 
-    const CommitResult committed = CommitTogether({&remoteAdd, &remoteOld, &summary, &offer});
+ClientFilesResult WriteClientFiles(const OfferList& list, const std::string& programDir) {
+    ClientFiles files(list, programDir);
+    if (files.Status()) {
+        return {files.Status(), 0};
+    }
+    const CommitResult committed = CommitTogether(files.Writers());
     return {committed.error, committed.replaced};
 }
 

@@ -4,11 +4,14 @@
 #include "editor/Reports.h"
 #include "model/ListFile.h"
 #include "platform/Ascii.h"
+#include "platform/AtomicWriter.h"
 
 #include <vector>
 
 namespace pkw {
 namespace {
+
+constexpr const char* kListNotSaved = "The list was not saved; its old file is unchanged.";
 
 // "a", "a and b", "a, b and c".
 std::string Enumeration(const std::vector<std::string>& names) {
@@ -39,13 +42,31 @@ SaveOutcome SaveOfferList(const Model& model, const Environment& env, Messages& 
                       MessageButtons::Ok);
         return SaveOutcome::Refused;
     }
-    if (const FileStatus status = WriteOfferList(ListFilePath(env.ProgramDir, model.CurrentList), model.List)) {
-        ReportFileError(messages, *status, "The list was not saved; its old file is unchanged.");
+    // The list file is complete before the client's files are made, and on its way to the disk while they are.
+    AtomicWriter listFile(ListFilePath(env.ProgramDir, model.CurrentList));
+    WriteOfferList(listFile, model.List);
+    listFile.StartWriteback();
+    if (const FileStatus& status = listFile.Status()) {
+        ReportFileError(messages, *status, kListNotSaved);
         return SaveOutcome::Failed;
     }
-    const ClientFilesResult client = WriteClientFiles(model.List, env.ProgramDir);
-    if (client.error) {
-        ReportFileError(messages, *client.error, ClientFilesConsequence(client.replaced));
+    ClientFiles client(model.List, env.ProgramDir);
+    if (const FileStatus& status = client.Status()) {
+        if (const FileStatus listStatus = listFile.Commit()) {
+            ReportFileError(messages, *listStatus, kListNotSaved);
+        } else {
+            ReportFileError(messages, *status, ClientFilesConsequence(0));
+        }
+        return SaveOutcome::Failed;
+    }
+    AtomicWriter* const listGroup[] = {&listFile};
+    const CommitResult committed = CommitInTurn({listGroup, client.Writers()});
+    if (committed.error) {
+        if (committed.replaced == 0) {
+            ReportFileError(messages, *committed.error, kListNotSaved);
+        } else {
+            ReportFileError(messages, *committed.error, ClientFilesConsequence(committed.replaced - 1));
+        }
         return SaveOutcome::Failed;
     }
     messages.Beep();
