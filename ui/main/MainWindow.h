@@ -15,7 +15,8 @@ class PackEditor;
 
 // The main window (Form1): the pack editor, the Offer List, Setup and About menus, and the Save, More Options and
 // Exit buttons. Messages and the file picker are handed in, so that tests answer them; the picker remembers a
-// cancel, because closing the window right after one ends the program without the commands window.
+// cancel, because closing the window right after one ends the program without the commands window. The controls
+// are empty until the first ResetToListOne, which comes before the window is shown.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
