@@ -64,9 +64,18 @@ constexpr QPalette::ColorRole kPanelRoles[] = {
     QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text, QPalette::Button, QPalette::ButtonText,
     QPalette::Light,  QPalette::Midlight,   QPalette::Dark, QPalette::Mid,  QPalette::Shadow};
 
+// Whether the painter puts a pixel where it is told, as it is: no scaling, turning, half-pixel shift, blending or
+// antialiasing of its own. Only then does a copied or hand-drawn primitive come out as the style would draw it.
+bool PlainPainter(const QPainter& painter) {
+    const QTransform& shift = painter.worldTransform();
+    return painter.opacity() == 1.0 && painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+           !painter.testRenderHint(QPainter::Antialiasing) && shift.type() <= QTransform::TxTranslate &&
+           shift.dx() == std::floor(shift.dx()) && shift.dy() == std::floor(shift.dy());
+}
+
 // Whether a primitive may be drawn once and copied: one that Qt's "Windows" style draws at some cost and the same way
 // every time, whose pixels depend only on what PrimitiveKey holds. A patterned brush would be drawn in step with the
-// painter's position, and a painter that scales, blends or turns would draw it differently; those are drawn anew.
+// painter's position; those are drawn anew.
 bool Copyable(QStyle::PrimitiveElement element, const QStyleOption& option, const QPainter& painter) {
     if (element != QStyle::PE_IndicatorRadioButton && element != QStyle::PE_PanelLineEdit &&
         element != QStyle::PE_PanelButtonCommand) {
@@ -76,13 +85,7 @@ bool Copyable(QStyle::PrimitiveElement element, const QStyleOption& option, cons
     if (element == QStyle::PE_PanelButtonCommand && (option.state & QStyle::State_On)) {
         return false;
     }
-    if (option.rect.isEmpty() || painter.opacity() != 1.0 ||
-        painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
-        painter.worldTransform().type() > QTransform::TxTranslate) {
-        return false;
-    }
-    const QTransform& shift = painter.worldTransform();
-    if (shift.dx() != std::floor(shift.dx()) || shift.dy() != std::floor(shift.dy())) {
+    if (option.rect.isEmpty() || !PlainPainter(painter)) {
         return false;
     }
     for (QPalette::ColorRole role : kPanelRoles) {
@@ -90,6 +93,37 @@ bool Copyable(QStyle::PrimitiveElement element, const QStyleOption& option, cons
             return false;
         }
     }
+    return true;
+}
+
+// A frame's sunken line as Qt draws it (qDrawShadeRect with one line and no middle line: a dark rectangle and a light
+// one a pixel further down and right), as the rows and columns of pixels those lines cover. A frame is drawn once
+// per size, so copying would not help; drawn as lines, it cost as much as the text of its title.
+bool DrawSunkenFrame(const QStyleOption& option, QPainter& painter) {
+    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(&option);
+    const QRect& r = option.rect;
+    if (frame == nullptr || (frame->features & QStyleOptionFrame::Flat) || frame->lineWidth != 1 ||
+        frame->midLineWidth != 0 || r.width() < 4 || r.height() < 4 || !PlainPainter(painter) ||
+        painter.device()->devicePixelRatioF() != 1.0) {
+        return false;
+    }
+    const QColor dark = option.palette.color(QPalette::Dark);
+    const QColor light = option.palette.color(QPalette::Light);
+    const int x1 = r.left();
+    const int y1 = r.top();
+    const int x2 = r.right();
+    const int y2 = r.bottom();
+    auto span = [&](int left, int top, int right, int bottom, const QColor& colour) {
+        painter.fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), colour);
+    };
+    span(x1, y1, x2 - 1, y1, dark);
+    span(x1, y2 - 1, x2 - 1, y2 - 1, dark);
+    span(x1, y1 + 1, x1, y2 - 2, dark);
+    span(x2 - 1, y1 + 1, x2 - 1, y2 - 2, dark);
+    span(x1 + 1, y1 + 1, x2 - 2, y1 + 1, light);
+    span(x1 + 1, y1 + 2, x1 + 1, y2 - 2, light);
+    span(x1, y2, x2, y2, light);
+    span(x2, y1, x2, y2 - 1, light);
     return true;
 }
 
@@ -128,6 +162,9 @@ QString PrimitiveKey(QStyle::PrimitiveElement element, const QStyleOption& optio
 // and 9 buttons, most of them alike. Each kind is drawn once and copied from then on.
 void LookStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                               const QWidget* widget) const {
+    if (element == PE_FrameGroupBox && DrawSunkenFrame(*option, *painter)) {
+        return;
+    }
     if (!Copyable(element, *option, *painter)) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;

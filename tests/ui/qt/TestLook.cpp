@@ -1,6 +1,7 @@
 #include "ui/qt/Look.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,7 +36,7 @@ QImage OptionButtons(QStyle* style) {
     return window.grab().toImage();
 }
 
-// Text boxes and push buttons in every state the windows show, drawn with `style`.
+// Text boxes, frames and push buttons in every state the windows show, drawn with `style`.
 QImage BoxesAndButtons(QStyle* style) {
     QWidget window;
     window.setStyle(style);
@@ -53,6 +54,13 @@ QImage BoxesAndButtons(QStyle* style) {
     auto* framelessBox = new QLineEdit(QStringLiteral("no frame"), &window);
     framelessBox->setFrame(false);
     add(framelessBox);
+    for (int state = 0; state < 4; ++state) {
+        auto* frame = new QGroupBox(state == 1 ? QString() : QStringLiteral("XDCC Pack Options"), &window);
+        frame->setEnabled(state != 2);
+        frame->setFlat(state == 3);
+        frame->setMinimumHeight(20 + state * 3);
+        add(frame);
+    }
     for (int state = 0; state < 6; ++state) {
         auto* button = new QPushButton(QStringLiteral("Save Offer List"), &window);
         button->setEnabled(state != 1);
@@ -63,7 +71,7 @@ QImage BoxesAndButtons(QStyle* style) {
         button->setFlat(state == 5);
         add(button);
     }
-    window.resize(180, 330);
+    window.resize(180, 460);
     window.show();
     QApplication::processEvents();
     return window.grab().toImage();
@@ -95,9 +103,9 @@ TEST(Look, OptionButtonCirclesLookAsTheWindowsStyleDrawsThem) {
     EXPECT_EQ(again, first);
 }
 
-// The look copies each kind of text box and push button panel once drawn; the copies must be the very pixels the
-// Windows style draws.
-TEST(Look, TextBoxAndButtonPanelsAreThePixelsOfTheWindowsStyle) {
+// The look copies each kind of text box and push button panel once drawn and fills a frame's lines as rows and
+// columns of pixels; the result must be the very pixels the Windows style draws.
+TEST(Look, TextBoxesFramesAndButtonsAreThePixelsOfTheWindowsStyle) {
     std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Windows")));
     ASSERT_NE(plain, nullptr);
     const QImage drawn = BoxesAndButtons(plain.get());
