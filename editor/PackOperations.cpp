@@ -78,7 +78,7 @@ bool RemoveSelectedFile(Model& model) {
 
 void AskAndClearAllPacks(Model& model, Messages& messages) {
     const MessageAnswer answer = messages.Show("Are you sure you want to clear all entries?", "Clear All Entries",
-                                               MessageIcon::Exclamation, MessageButtons::YesNo);
+                                               MessageIcon::Exclamation, MessageButtons::YesNo, MessageAnswer::No);
     if (answer == MessageAnswer::Yes) {
         ClearPacks(model.List);
     }

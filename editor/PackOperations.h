@@ -27,8 +27,8 @@ void PickFileIntoSelectedSlot(Model& model, Messages& messages, FilePicker& pick
 // changed and nothing is redrawn.
 bool RemoveSelectedFile(Model& model);
 
-// Asks "Are you sure you want to clear all entries?"; on Yes every pack is cleared. Settings, CurrentPack and
-// SelectedFile stay.
+// Asks "Are you sure you want to clear all entries?", No the default; on Yes every pack is cleared. Settings,
+// CurrentPack and SelectedFile stay.
 void AskAndClearAllPacks(Model& model, Messages& messages);
 
 // Clears pack k and moves every later pack down one number; pack 22 ends empty.

@@ -239,6 +239,16 @@ TEST(ClearAllPacks, AsksAndClearsOnlyOnYes) {
     EXPECT_EQ(messages.shown[0].title, "Clear All Entries");
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(messages.shown[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(messages.shown[0].defaultAnswer, MessageAnswer::No) << "a hurried Enter keeps the packs";
+}
+
+TEST(ClearAllPacks, EnterKeepsThePacks) {
+    Model model;
+    model.List = NumberedPacks();
+    const OfferList before = model.List;
+    RecordingMessages messages; // nothing queued: answered as Enter answers
+    AskAndClearAllPacks(model, messages);
+    EXPECT_EQ(model.List, before);
 }
 
 } // namespace

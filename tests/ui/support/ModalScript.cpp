@@ -33,6 +33,32 @@ namespace pkw::test {
 
 namespace {
 
+const char* ButtonsName(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::YesNo:
+        return "YesNo";
+    case MessageButtons::YesNoCancel:
+        return "YesNoCancel";
+    case MessageButtons::Ok:
+        break;
+    }
+    return "Ok";
+}
+
+const char* AnswerName(MessageAnswer answer) {
+    switch (answer) {
+    case MessageAnswer::Yes:
+        return "Yes";
+    case MessageAnswer::No:
+        return "No";
+    case MessageAnswer::Cancel:
+        return "Cancel";
+    case MessageAnswer::Ok:
+        break;
+    }
+    return "Ok";
+}
+
 const char* IconName(MessageIcon icon) {
     switch (icon) {
     case MessageIcon::Information:
@@ -49,12 +75,13 @@ const char* IconName(MessageIcon icon) {
 
 void PrintTo(const ShownMessage& message, std::ostream* out) {
     *out << "{text \"" << message.text << "\", title \"" << message.title << "\", icon " << IconName(message.icon)
-         << ", buttons " << (message.buttons == MessageButtons::YesNo ? "YesNo" : "Ok") << "}";
+         << ", buttons " << ButtonsName(message.buttons) << ", default " << AnswerName(message.defaultAnswer) << "}";
 }
 
 ModalScript::ModalScript() {
-    qt::SetMessageHook([this](const std::string& text, const std::string& title, MessageIcon icon,
-                              MessageButtons buttons) { return OnMessage(text, title, icon, buttons); });
+    qt::SetMessageHook(
+        [this](const std::string& text, const std::string& title, MessageIcon icon, MessageButtons buttons,
+               MessageAnswer defaultAnswer) { return OnMessage(text, title, icon, buttons, defaultAnswer); });
     qt::SetModalHook([this](QDialog& dialog) { OnDialog(dialog); });
 }
 
@@ -74,14 +101,14 @@ void ModalScript::OnNextDialog(DialogAction action) {
 }
 
 MessageAnswer ModalScript::OnMessage(const std::string& text, const std::string& title, MessageIcon icon,
-                                     MessageButtons buttons) {
-    messages_.push_back({text, title, icon, buttons});
+                                     MessageButtons buttons, MessageAnswer defaultAnswer) {
+    messages_.push_back({text, title, icon, buttons, defaultAnswer});
     if (!answers_.empty()) {
         const MessageAnswer answer = answers_.front();
         answers_.pop_front();
         return answer;
     }
-    return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+    return defaultAnswer;
 }
 
 void ModalScript::OnDialog(QDialog& dialog) {

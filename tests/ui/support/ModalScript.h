@@ -26,6 +26,7 @@ struct ShownMessage {
     std::string title;
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
+    MessageAnswer defaultAnswer = MessageAnswer::Ok;
     bool operator==(const ShownMessage&) const = default;
 };
 void PrintTo(const ShownMessage& message, std::ostream* out);
@@ -46,7 +47,7 @@ public:
     ModalScript(const ModalScript&) = delete;
     ModalScript& operator=(const ModalScript&) = delete;
 
-    // The answer of the next message box. With none queued: Ok, or Yes for a Yes/No question.
+    // The answer of the next message box. With none queued: the message's default answer, as Enter gives it.
     void Answer(MessageAnswer answer);
     // What the user does in the next dialog that opens (nested dialogs take the next actions in turn).
     void OnNextDialog(DialogAction action);
@@ -58,8 +59,8 @@ public:
     std::size_t PendingActions() const { return actions_.size(); }
 
 private:
-    MessageAnswer OnMessage(const std::string& text, const std::string& title, MessageIcon icon,
-                            MessageButtons buttons);
+    MessageAnswer OnMessage(const std::string& text, const std::string& title, MessageIcon icon, MessageButtons buttons,
+                            MessageAnswer defaultAnswer);
     void OnDialog(QDialog& dialog);
 
     std::deque<MessageAnswer> answers_;
