@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -97,7 +98,11 @@ void ModalScript::Answer(MessageAnswer answer) {
 }
 
 void ModalScript::OnNextDialog(DialogAction action) {
-    actions_.push_back(std::move(action));
+    actions_.push_back({std::move(action), false});
+}
+
+void ModalScript::OnNextDialogInItsLoop(DialogAction action) {
+    actions_.push_back({std::move(action), true});
 }
 
 MessageAnswer ModalScript::OnMessage(const std::string& text, const std::string& title, MessageIcon icon,
@@ -113,25 +118,36 @@ MessageAnswer ModalScript::OnMessage(const std::string& text, const std::string&
 
 void ModalScript::OnDialog(QDialog& dialog) {
     dialogsOpened_.push_back(dialog.objectName().toStdString());
+    if (actions_.empty()) {
+        ADD_FAILURE() << "dialog " << dialog.objectName().toStdString() << " opened with no action queued";
+        return;
+    }
+    const Queued next = std::move(actions_.front());
+    actions_.pop_front();
+    if (next.inItsLoop) {
+        QTimer::singleShot(0, &dialog, [this, &dialog, action = next.action] {
+            ShowActive(dialog);
+            Run(dialog, action);
+        });
+        dialog.exec();
+        return;
+    }
     // As exec() does: the dialog is application modal while it is open.
     const bool wasShowModal = dialog.testAttribute(Qt::WA_ShowModal);
     dialog.setAttribute(Qt::WA_ShowModal, true);
     dialog.setResult(QDialog::Rejected);
     ShowActive(dialog);
+    Run(dialog, next.action);
+    dialog.setAttribute(Qt::WA_ShowModal, wasShowModal);
+    QCoreApplication::processEvents();
+}
 
-    if (actions_.empty()) {
-        ADD_FAILURE() << "dialog " << dialog.objectName().toStdString() << " opened with no action queued";
-    } else {
-        const DialogAction action = std::move(actions_.front());
-        actions_.pop_front();
-        action(dialog);
-    }
+void ModalScript::Run(QDialog& dialog, const DialogAction& action) {
+    action(dialog);
     if (dialog.isVisible()) {
         ++dialogsLeftOpen_;
         dialog.close();
     }
-    dialog.setAttribute(Qt::WA_ShowModal, wasShowModal);
-    QCoreApplication::processEvents();
 }
 
 void ShowActive(QWidget& window) {
