@@ -178,6 +178,14 @@ void OptionsDialog::FillOptionsWindow() {
     optionsLoading_ = false;
 }
 
+void OptionsDialog::Refill() {
+    const bool multi = multiLine_->isChecked();
+    FillOptionsWindow();
+    if (xdccList_->isChecked()) {
+        (multi ? multiLine_ : oneLine_)->setChecked(true);
+    }
+}
+
 void OptionsDialog::StoreTemplate(TemplateFrame& frame) {
     std::string& stored = model_.List.Settings.*frame.field;
     stored = CommitBox(*frame.box, stored);
@@ -219,7 +227,7 @@ void OptionsDialog::OnReset(TemplateFrame& frame) {
     // A click moves the focus first, which stores the box being edited; keyboard-less activation does not.
     CommitFocusedBox();
     model_.List.Settings.*frame.field = frame.defaultText;
-    FillOptionsWindow();
+    Refill();
 }
 
 void OptionsDialog::OnOk() {
@@ -253,11 +261,24 @@ bool OptionsDialog::eventFilter(QObject* watched, QEvent* event) {
             StoreTemplate(*frame);
         } else if (!optionsLoading_) {
             StoreNickName();
-            FillOptionsWindow();
+            Refill();
         }
         return true; // Enter stays in the box: it must not press a button of the window
     }
     return QDialog::eventFilter(watched, event);
+}
+
+bool OptionsDialog::focusNextPrevChild(bool next) {
+    const bool moved = QDialog::focusNextPrevChild(next);
+    // Qt enters a pair of option buttons at its first or last one, where Space would change the choice.
+    auto* focused = qobject_cast<QRadioButton*>(focusWidget());
+    if ((focused == oneLine_ || focused == multiLine_) && !focused->isChecked()) {
+        QRadioButton* chosen = focused == oneLine_ ? multiLine_ : oneLine_;
+        if (chosen->isChecked()) {
+            chosen->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        }
+    }
+    return moved;
 }
 
 void OptionsDialog::keyPressEvent(QKeyEvent* event) {
