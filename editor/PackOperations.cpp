@@ -24,8 +24,8 @@ void EmptySlots(Pack& pack) {
 
 } // namespace
 
-void StoreDescription(Model& model, std::string_view typed) {
-    CurrentPackOf(model).Description = StorableText(typed);
+void StoreDescription(Model& model, int n, std::string_view typed) {
+    model.List.Packs[n].Description = StorableText(typed);
 }
 
 bool SetCommentFlag(Model& model, bool checked) {

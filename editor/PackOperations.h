@@ -10,9 +10,9 @@ namespace pkw {
 // The pack editor's operations on the model, without widgets. The window redraws after each of them (RefreshView)
 // unless the function says otherwise. SelectedFile stays with the pack numbers: nothing here moves it.
 
-// Stores the text of the current pack's description box as that pack's description; a double quote, which a list
-// file cannot hold, becomes an apostrophe.
-void StoreDescription(Model& model, std::string_view typed);
+// Stores the text of pack n's description box as that pack's description; a double quote, which a list file
+// cannot hold, becomes an apostrophe.
+void StoreDescription(Model& model, int n, std::string_view typed);
 
 // The Comment check box. Checking it empties every slot of the current pack and sets its size to "0"; clearing it
 // only clears the flag. Returns whether the view must be redrawn (only after checking).

@@ -127,7 +127,7 @@ TEST(CommentFlag, CheckingEmptiesTheSlotsAndClearingDoesNotBringThemBack) {
 TEST(StoreDescription, TurnsADoubleQuoteIntoAnApostrophe) {
     Model model;
     model.CurrentPack = 3;
-    StoreDescription(model, "The \"best\" pack, with commas");
+    StoreDescription(model, model.CurrentPack, "The \"best\" pack, with commas");
     EXPECT_EQ(model.List.Packs[3].Description, "The 'best' pack, with commas");
 }
 

@@ -35,6 +35,10 @@ public:
     // Pack 1 current and its option button selected, then Refresh: after start-up and Re-Setup.
     void ShowPackOne();
 
+    // Stores what was typed into the description box that has the focus, for a command that does not move the
+    // focus (a menu command, a key, an accessibility action) and must not drop it.
+    void StoreTypedDescription();
+
     // The area the editor's frames cover, in twips, from the top left of the main window's area.
     static constexpr int kWidthTwips = 9495;
     static constexpr int kHeightTwips = 6090;
@@ -44,7 +48,8 @@ signals:
     void Refreshed();
 
 protected:
-    // The description boxes: a mouse press selects the box's pack, losing the focus stores the description.
+    // The description boxes: the focus arriving (by any means) or a click selects the box's pack, losing the
+    // focus stores the description.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -55,7 +60,7 @@ private:
 
     void SelectPack(int n);
     void SelectPackByDescription(int index);
-    void StoreDescriptionOnFocusLoss();
+    void StoreDescriptionOf(int index);
     void SelectFileSlot(int n);
     void CommentClicked(bool checked);
     void PickFileClicked();
