@@ -49,6 +49,17 @@ TEST(DeleteMatching, DeletesOnlyMatchingOrdinaryFiles) {
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "pkw2.ini"));
 }
 
+TEST(FilesMatching, NamesWhatDeleteMatchingWouldDeleteInNameOrder) {
+    test::TempDir dir;
+    for (const char* name : {"pkw1.ini", "PKW10.INI", "Pkw3.Ini", "pkw100.ini", "mirc.ini"}) {
+        test::WriteFile(dir.file(name), name);
+    }
+    std::filesystem::create_directory(dir.path() / "pkw2.ini");
+    EXPECT_EQ(FilesMatching(dir.dir(), "pkw??.ini", "pkw1.ini"),
+              (std::vector<std::string>{dir.file("PKW10.INI"), dir.file("Pkw3.Ini")}));
+    EXPECT_EQ(FilesMatching(dir.file("missing"), "pkw??.ini"), std::vector<std::string>{});
+}
+
 TEST(DeleteMatching, KeepsTheFileNamedExactlyAsTold) {
     test::TempDir dir;
     for (const char* name : {"PKW1.INI", "pkw1.ini", "pkw2.ini"}) {
