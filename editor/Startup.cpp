@@ -13,9 +13,9 @@ namespace {
 constexpr const char* kClosing = "Packwise will now close.";
 constexpr const char* kListKept = "The offer list in memory is unchanged.";
 
-// Runs the start-up set-up (auto mode, other lists kept). False when the program must end.
+// Runs the start-up set-up (auto mode, other lists kept). False when the program must end; a failure says so.
 bool SetUpAtStart(const Environment& env, Messages& messages, FilePicker& picker) {
-    return RunClientSetup(LocateMode::Auto, false, env, messages, picker) == SetupOutcome::Done;
+    return RunClientSetup(LocateMode::Auto, false, env, messages, picker, kClosing) == SetupOutcome::Done;
 }
 
 void ShowOldListOneNotice(Messages& messages) {
@@ -95,7 +95,8 @@ StartupOutcome RunStartup(Model& model, const Environment& env, Messages& messag
             continue;
         case ListReadResult::Outcome::Unreadable:
             // An empty window here would invite a Save that writes over the list the user has.
-            ReportFileError(messages, read.error, "Packwise cannot start without offer list 1 and will now close.");
+            ReportFileError(messages, read.error,
+                            std::string("Packwise cannot start without offer list 1.") + "\r" + kClosing);
             return StartupOutcome::Exit;
         }
     }
