@@ -175,6 +175,22 @@ FileStatus DeleteMatching(const std::string& directory, std::string_view pattern
     return std::nullopt;
 }
 
+std::vector<DirectoryEntry> DirectoryEntries(const std::string& directory) {
+    std::vector<DirectoryEntry> entries;
+    for (std::string& name : EntryNames(directory)) {
+        struct stat info {};
+        if (::stat(JoinPath(directory, name).c_str(), &info) == 0 && (S_ISDIR(info.st_mode) || S_ISREG(info.st_mode))) {
+            entries.push_back({std::move(name), S_ISDIR(info.st_mode)});
+        }
+    }
+    return entries;
+}
+
+bool IsDirectory(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 std::string WithSeparator(std::string dir) {
     if (dir.empty() || dir.back() != '/') {
         dir += '/';

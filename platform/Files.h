@@ -38,6 +38,19 @@ std::vector<std::string> FilesMatching(const std::string& directory, std::string
 // Deletes every file that FilesMatching names. Stops at the first failure.
 FileStatus DeleteMatching(const std::string& directory, std::string_view pattern, std::string_view keptName = {});
 
+// One entry of a directory, its name as the system spells it (bytes, not necessarily valid text).
+struct DirectoryEntry {
+    std::string name;
+    bool isDirectory = false; // else an ordinary file; a link counts as what it points to
+};
+
+// The folders and ordinary files of `directory`, without "." and ".." and anything else (broken links, devices),
+// in byte order. Empty when the directory cannot be read.
+std::vector<DirectoryEntry> DirectoryEntries(const std::string& directory);
+
+// Whether `path` names a directory (following links).
+bool IsDirectory(const std::string& path);
+
 // `dir` with one "/" appended unless it already ends in one.
 std::string WithSeparator(std::string dir);
 
