@@ -247,6 +247,25 @@ bool PackEditor::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+bool PackEditor::focusNextPrevChild(bool next) {
+    QWidget* focused = focusWidget();
+    const auto in = [focused](const auto& controls) {
+        return std::find(std::begin(controls), std::end(controls), focused) != std::end(controls);
+    };
+    QWidget* target = nullptr;
+    if (in(entryDesc_)) {
+        target = next ? static_cast<QWidget*>(fileEntries_[model_.SelectedFile[model_.CurrentPack]])
+                      : entries_[model_.CurrentPack];
+    } else if ((next && in(entries_.items)) || (!next && in(fileEntries_.items))) {
+        target = entryDesc_[static_cast<std::size_t>(model_.CurrentPack - 1)];
+    }
+    if (target == nullptr) {
+        return QWidget::focusNextPrevChild(next);
+    }
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 void PackEditor::SelectPack(int n) {
     if (filling_) {
         return;

@@ -51,6 +51,9 @@ protected:
     // The description boxes: the focus arriving (by any means) or a click selects the box's pack, losing the
     // focus stores the description.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The 22 description boxes are one stop of Tab and Shift+Tab, at the current pack's box, as each option button
+    // group is at its selected button: passing through the boxes would select every pack on the way.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void BuildPackRows();

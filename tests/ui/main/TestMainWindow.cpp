@@ -19,6 +19,7 @@ protected:
     // Changes the model behind the window's back, to see whether a command redraws.
     void ChangeBehindTheView() { model.List.Packs[1].Description = "changed behind the view"; }
     bool Redrawn() { return Box(0).text() == QStringLiteral("changed behind the view"); }
+    void RefreshView() { window->RefreshView(); }
 };
 
 TEST_F(Commands, ReSetupCancelledLeavesListsClientIniAndWindowAsTheyWere) {
@@ -301,22 +302,36 @@ TEST_F(Commands, ControlsCarryTheirNamesAndTellWhatTheyAreFor) {
     EXPECT_EQ(Control<QPushButton>("Exit").text().toStdString(), "Exit Packwise");
 }
 
+// The description boxes are one stop, at the current pack's box: Tab through all 22 would select every pack on the
+// way, and Pick File could then only ever fill pack 22.
 TEST_F(Commands, TabReachesEveryControlInReadingOrder) {
     Open();
     GiveFocus(Entry(1));
-    std::vector<std::string> expected{"Entries1"};
-    for (int i = 0; i < kPackCount; ++i) {
-        expected.push_back("EntryDesc" + std::to_string(i));
-    }
-    expected.insert(expected.end(),
-                    {"FileEntries1", "PickFile", "RemoveFile", "CommentCheck", "ClearAll", "DeleteEntry", "InsertEntry",
-                     "SwitchEntries", "Save", "MoreOptions", "Exit", "Entries1"});
+    const std::vector<std::string> expected{
+        "Entries1",    "EntryDesc0",  "FileEntries1",  "PickFile", "RemoveFile",  "CommentCheck", "ClearAll",
+        "DeleteEntry", "InsertEntry", "SwitchEntries", "Save",     "MoreOptions", "Exit",         "Entries1"};
     std::vector<std::string> reached{QApplication::focusWidget()->objectName().toStdString()};
     while (reached.size() < expected.size()) {
         PressKey(*window, Qt::Key_Tab);
         reached.push_back(QApplication::focusWidget()->objectName().toStdString());
     }
     EXPECT_EQ(reached, expected);
+}
+
+TEST_F(Commands, TabAndShiftTabStopAtTheCurrentPacksBoxAndKeepThePack) {
+    Open();
+    Click("Entries5");
+    model.SelectedFile[5] = 3;
+    RefreshView();
+    GiveFocus(Entry(5));
+    const std::vector<std::pair<Qt::Key, std::string>> steps{
+        {Qt::Key_Tab, "EntryDesc4"},       {Qt::Key_Tab, "FileEntries3"},   {Qt::Key_Tab, "PickFile"},
+        {Qt::Key_Backtab, "FileEntries3"}, {Qt::Key_Backtab, "EntryDesc4"}, {Qt::Key_Backtab, "Entries5"}};
+    for (const auto& [key, lands] : steps) {
+        PressKey(*window, key);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), lands);
+        EXPECT_EQ(model.CurrentPack, 5);
+    }
 }
 
 } // namespace

@@ -75,13 +75,15 @@ TEST_F(PackEditor, TextTypedIntoABoxReachedByKeyboardIsStoredInItsPack) {
     Describe(1, "one");
     Describe(2, "two");
     Open();
-    Click("EntryDesc0");
+    GiveFocus(Entry(1));
+    PressKey(*window, Qt::Key_Down);
+    ASSERT_EQ(model.CurrentPack, 2);
     PressKey(*window, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), &Box(1));
-    EXPECT_EQ(model.CurrentPack, 2) << "the focus arriving selects the box's pack";
     QTest::keyClick(&Box(1), Qt::Key_End);
     QTest::keyClicks(&Box(1), QStringLiteral(" typed"));
     PressKey(*window, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &Slot(1));
     EXPECT_EQ(model.List.Packs[2].Description, "two typed");
     EXPECT_EQ(model.List.Packs[1].Description, "one");
     EXPECT_EQ(Box(1).text().toStdString(), "two typed");
