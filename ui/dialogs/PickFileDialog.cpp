@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -91,6 +92,11 @@ void PickFileDialog::CreateControls() {
     volumes_->setObjectName(QStringLiteral("Drive1"));
     volumes_->setAccessibleName(QStringLiteral("Drive"));
     qt::PlaceInTwips(*volumes_, 120, 480, 4455, 315);
+    // A combo box tells a screen reader its current entry as its name; what it is comes from a label naming it.
+    auto* volumesCaption = new QLabel(QStringLiteral("Drive"), this);
+    volumesCaption->setObjectName(QStringLiteral("Drive1Caption"));
+    volumesCaption->setBuddy(volumes_);
+    volumesCaption->hide();
 
     directories_ = new QListWidget(this);
     directories_->setObjectName(QStringLiteral("Dir1"));
