@@ -3,12 +3,17 @@
 #include "platform/qt/Look.h"
 #include "platform/qt/QtMessages.h"
 #include "ui/dialogs/FilePickerDialog.h"
+#include "ui/main/CommandLine.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/Startup.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    // Before QApplication, which needs a display: --help and --version must work without one.
+    if (const std::optional<int> status = pkw::AnswerCommandLine(argc, argv)) {
+        return *status;
+    }
     QApplication app(argc, argv);
     pkw::qt::ApplyLook(app);
 
