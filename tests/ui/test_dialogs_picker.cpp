@@ -93,6 +93,18 @@ TEST_F(Picker, FirstOpeningShowsTheProgramDirectory) {
     EXPECT_EQ(model.PickerLastDir, "");
 }
 
+TEST_F(Picker, FirstOpeningShowsTheProgramFolderWhenItIsNotTheExecutablesDirectory) {
+    model.PickerLastDir.clear();
+    model.ProgramDir = folder.dir();
+    script.OnNextDialog([this](QDialog& dialog) {
+        EXPECT_EQ(PathBox(dialog), folder.dir());
+        EXPECT_TRUE(Items(Child<QListWidget>(dialog, "File1")).contains("alpha.txt"));
+        ClickChild(dialog, "Command3D1");
+    });
+    Pick();
+    EXPECT_TRUE(model.PickCancelled);
+}
+
 TEST_F(Picker, ListsShowSubdirectoriesAndEveryFileHiddenOnesIncluded) {
     script.OnNextDialog([this](QDialog& dialog) {
         EXPECT_EQ(PathBox(dialog), folder.dir());

@@ -1,10 +1,10 @@
 #include "model/Model.h"
-#include "platform/Files.h"
 #include "platform/qt/Look.h"
 #include "platform/qt/QtMessages.h"
 #include "ui/dialogs/FilePickerDialog.h"
 #include "ui/main/CommandLine.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/ProgramFolder.h"
 #include "ui/main/Startup.h"
 
 #include <QApplication>
@@ -21,7 +21,12 @@ int main(int argc, char** argv) {
     // Until the main window shows, the start-up messages and the picker stand on their own.
     pkw::qt::QtMessages messages;
     pkw::FilePickerDialogPicker picker;
-    const std::string programDirectory = pkw::ProgramDirectory();
+    const pkw::ProgramFolder folder = pkw::FindProgramFolder(PKW_HOME_FOLDER);
+    if (folder.path.empty()) {
+        messages.Show(folder.problem, "Error", pkw::MessageIcon::Exclamation, pkw::MessageButtons::Ok);
+        return 1;
+    }
+    const std::string& programDirectory = folder.path;
     pkw::MainWindow window(model, messages, picker, programDirectory);
 
     if (pkw::RunStartup(model, programDirectory, messages, picker) == pkw::StartupOutcome::Exit) {
