@@ -19,7 +19,8 @@ end() {
 }
 trap end EXIT
 
-"$source_dir/scripts/package" "$build" >"$work/package.log" 2>&1 || fail "the package build failed: $(cat "$work/package.log")"
+"$source_dir/scripts/package" "$build" >"$work/package.log" 2>&1 ||
+    fail "the package build failed: $(cat "$work/package.log")"
 debs=("$build"/packwise_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "not one package: ${debs[*]}"
 deb=${debs[0]}
