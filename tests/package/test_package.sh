@@ -107,6 +107,10 @@ app_pid=$!
 notice=$(wait_for_window "Notice")
 keys_to_window "$notice" Return
 main=$(wait_for_window "Packwise for Windows")
+# Docks and task bars find the entry of a window by its class.
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$unpacked/usr/share/applications/$id.desktop")
+xprop -id "$main" WM_CLASS | grep -qF ", \"$wm_class\"" ||
+    fail "the window's class is not the entry's $wm_class: $(xprop -id "$main" WM_CLASS)"
 folder="$work/home/packwise"
 [ "$(ls "$folder")" = pkw1.ini ] || fail "the program folder holds: $(ls -A "$folder")"
 client_folder="Z:$(printf '%s' "$folder/" | tr '/' '\\')"
