@@ -1,4 +1,3 @@
-#include "platform/Files.h"
 #include "tests/support/TestSupport.h"
 #include "ui/main/ProgramFolder.h"
 
@@ -71,8 +70,25 @@ TEST(ProgramFolderMaking, AFileInTheWayIsReportedWithTheFolderAndTheReason) {
     EXPECT_GT(made.problem.size(), before.size() + after.size()) << "no reason given: " << made.problem;
 }
 
-TEST(ProgramFolderChoice, TheBuildInstalledIntoItsFolderUsesTheExecutablesDirectory) {
-    EXPECT_EQ(FindProgramFolder(false).path, ProgramDirectory());
+TEST(ProgramFolderChoice, TheBuildInstalledIntoItsFolderUsesTheExecutablesFolderWhateverTheVariablesSay) {
+    test::TempDir root;
+    const ProgramFolder found = FindProgramFolder(false, root.dir() + "bin", "/srv/offer", "/home/ann");
+    EXPECT_EQ(found.path, root.dir() + "bin/");
+    EXPECT_FALSE(std::filesystem::exists(root.path() / "bin")) << "nothing is made for it";
+}
+
+TEST(ProgramFolderChoice, TheBuildInstalledSystemWideMakesItsFolderInTheHomeFolder) {
+    test::TempDir root;
+    const ProgramFolder found = FindProgramFolder(true, "/usr/bin/", nullptr, root.file("ann").c_str());
+    EXPECT_EQ(found.path, root.dir() + "ann/packwise/");
+    EXPECT_TRUE(std::filesystem::is_directory(root.path() / "ann" / "packwise"));
+}
+
+TEST(ProgramFolderChoice, WithoutPackwiseHomeAndHomeTheUserIsToldWhy) {
+    const ProgramFolder found = FindProgramFolder(true, "/usr/bin/", nullptr, nullptr);
+    EXPECT_EQ(found.path, "");
+    EXPECT_EQ(found.problem, "Packwise has no folder for its files: neither PACKWISE_HOME nor HOME is set.\r"
+                             "Packwise will now close.");
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "platform/Files.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -44,11 +43,12 @@ ProgramFolder MakeProgramFolder(const std::string& folder) {
     return {folder, {}};
 }
 
-ProgramFolder FindProgramFolder(bool inHome) {
+ProgramFolder FindProgramFolder(bool inHome, const std::string& executableDir, const char* packwiseHome,
+                                const char* home) {
     if (!inHome) {
-        return {ProgramDirectory(), {}};
+        return {WithSeparator(executableDir), {}};
     }
-    const std::string folder = HomeProgramFolder(std::getenv("PACKWISE_HOME"), std::getenv("HOME"));
+    const std::string folder = HomeProgramFolder(packwiseHome, home);
     if (folder.empty()) {
         return {{},
                 std::string("Packwise has no folder for its files: neither PACKWISE_HOME nor HOME is set.") + kClosing};

@@ -1,4 +1,5 @@
 #include "model/Model.h"
+#include "platform/Files.h"
 #include "platform/qt/Look.h"
 #include "platform/qt/QtMessages.h"
 #include "ui/dialogs/FilePickerDialog.h"
@@ -8,6 +9,7 @@
 #include "ui/main/Startup.h"
 
 #include <QApplication>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
     // Before QApplication, which needs a display: --help and --version must work without one.
@@ -21,7 +23,8 @@ int main(int argc, char** argv) {
     // Until the main window shows, the start-up messages and the picker stand on their own.
     pkw::qt::QtMessages messages;
     pkw::FilePickerDialogPicker picker;
-    const pkw::ProgramFolder folder = pkw::FindProgramFolder(PKW_HOME_FOLDER);
+    const pkw::ProgramFolder folder = pkw::FindProgramFolder(PKW_HOME_FOLDER, pkw::ProgramDirectory(),
+                                                             std::getenv("PACKWISE_HOME"), std::getenv("HOME"));
     if (folder.path.empty()) {
         messages.Show(folder.problem, "Error", pkw::MessageIcon::Exclamation, pkw::MessageButtons::Ok);
         return 1;
