@@ -10,9 +10,11 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <memory>
 #include <strings.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -163,6 +165,18 @@ FileStatus DeleteMatching(const std::string& directory, std::string_view pattern
         if (posix::Unlink(path) != 0 && errno != ENOENT) {
             return ErrorFromErrno(FileAction::Delete, path, errno);
         }
+    }
+    return std::nullopt;
+}
+
+FileStatus MakeDirectories(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error && !std::filesystem::is_directory(folder, error)) {
+        error = std::make_error_code(std::errc::not_a_directory);
+    }
+    if (error) {
+        return FileError{FileAction::Write, folder, error.message()};
     }
     return std::nullopt;
 }

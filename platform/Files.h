@@ -33,6 +33,9 @@ bool DosNameMatches(std::string_view name, std::string_view pattern);
 // `keptName` (none when empty). Stops at the first failure.
 FileStatus DeleteMatching(const std::string& directory, std::string_view pattern, std::string_view keptName = {});
 
+// Makes the folder and any missing parents; one that is there already is left as it is.
+FileStatus MakeDirectories(const std::string& folder);
+
 // `dir` with one "/" appended unless it already ends in one.
 std::string WithSeparator(std::string dir);
 

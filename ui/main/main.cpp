@@ -4,7 +4,9 @@
 #include "platform/Files.h"
 #include "platform/Posix.h"
 #include "ui/dialogs/FilePickerDialog.h"
+#include "ui/main/CommandLine.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/ProgramFolder.h"
 #include "ui/qt/Look.h"
 #include "ui/qt/QtMessages.h"
 
@@ -13,11 +15,10 @@
 
 namespace {
 
-// The places the program works with, found once: the program keeps its files beside its executable.
+// The places the program works with, found once; the program folder is chosen by the caller.
 pkw::Environment FindEnvironment() {
     pkw::Environment env;
     env.ExecutablePath = pkw::RunningExecutablePath();
-    env.ProgramDir = pkw::WithSeparator(env.ExecutablePath.empty() ? "." : pkw::posix::DirectoryOf(env.ExecutablePath));
     env.WinePrefix = pkw::WinePrefixFor(std::getenv("WINEPREFIX"), std::getenv("HOME"));
     env.WindowsDir = pkw::WindowsDirOf(env.WinePrefix);
     env.CodePage = pkw::AnsiCodePageOf(env.WinePrefix);
@@ -27,13 +28,27 @@ pkw::Environment FindEnvironment() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Before QApplication, which needs a display: --help and --version must work without one.
+    if (const std::optional<int> status = pkw::AnswerCommandLine(argc, argv)) {
+        return *status;
+    }
     QApplication app(argc, argv);
     pkw::qt::ApplyLook(app);
 
-    const pkw::Environment env = FindEnvironment();
-    pkw::Model model;
+    pkw::Environment env = FindEnvironment();
     // Until the main window shows, the start-up messages and the picker stand on their own.
     pkw::qt::QtMessages messages;
+    const std::string executableDir =
+        pkw::WithSeparator(env.ExecutablePath.empty() ? "." : pkw::posix::DirectoryOf(env.ExecutablePath));
+    const pkw::ProgramFolder folder =
+        pkw::FindProgramFolder(PKW_HOME_FOLDER, executableDir, std::getenv("PACKWISE_HOME"), std::getenv("HOME"));
+    if (folder.path.empty()) {
+        messages.Show(folder.problem, "Error", pkw::MessageIcon::Exclamation, pkw::MessageButtons::Ok);
+        return 1;
+    }
+    env.ProgramDir = folder.path;
+
+    pkw::Model model;
     pkw::FilePickerDialogPicker dialogPicker(env.ProgramDir);
     pkw::RememberingPicker picker(dialogPicker);
     pkw::MainWindow window(model, env, messages, picker);
