@@ -57,8 +57,9 @@ std::string_view RuleTail(std::string_view line) {
 
 } // namespace
 
-RemoteMerge::RemoteMerge(const OfferList& list, LineSink& remoteAdd, LineSink& remoteOld)
+RemoteMerge::RemoteMerge(const OfferList& list, const SendPlan& sends, LineSink& remoteAdd, LineSink& remoteOld)
     : list_(list)
+    , sends_(sends)
     , add_{remoteAdd}
     , old_{remoteOld} {}
 
@@ -136,8 +137,8 @@ void RemoteMerge::CloseRuns() {
     };
     close(old_, old_.inCommands, old_.nextCommand, [](int c) { return NoOfferCommandBlock(c); });
     close(old_, old_.inEvents, old_.nextEvent, [this](int e) { return NoOfferEventBlock(list_.Settings, e); });
-    close(add_, add_.inCommands, add_.nextCommand, [this](int c) { return OfferCommandBlock(list_, c); });
-    close(add_, add_.inEvents, add_.nextEvent, [this](int e) { return OfferEventBlock(list_, e); });
+    close(add_, add_.inCommands, add_.nextCommand, [this](int c) { return OfferCommandBlock(list_, sends_, c); });
+    close(add_, add_.inEvents, add_.nextEvent, [this](int e) { return OfferEventBlock(list_, sends_, e); });
 }
 
 void RemoteMerge::Finish() {
@@ -153,10 +154,10 @@ void RemoteMerge::Finish() {
         WriteLines(out, block.lines);
     };
     if (!add_.commandsSeen) {
-        addSection(add_, "[Commands]", OfferCommandBlock(list_, add_.nextCommand));
+        addSection(add_, "[Commands]", OfferCommandBlock(list_, sends_, add_.nextCommand));
     }
     if (!add_.eventsSeen) {
-        addSection(add_, "[Events]", OfferEventBlock(list_, add_.nextEvent));
+        addSection(add_, "[Events]", OfferEventBlock(list_, sends_, add_.nextEvent));
     }
     if (!old_.commandsSeen) {
         addSection(old_, "[Commands]", NoOfferCommandBlock(old_.nextCommand));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clientscript/SendFiles.h"
 #include "model/Model.h"
 #include "platform/LineStreams.h"
 
@@ -24,7 +25,7 @@ namespace pkw {
 // Every other line is left out.
 class RemoteMerge {
 public:
-    RemoteMerge(const OfferList& list, LineSink& remoteAdd, LineSink& remoteOld);
+    RemoteMerge(const OfferList& list, const SendPlan& sends, LineSink& remoteAdd, LineSink& remoteOld);
 
     void Line(std::string_view line);
     void Finish();
@@ -46,6 +47,7 @@ private:
     void WriteLines(Output& out, const std::vector<std::string>& lines);
 
     const OfferList& list_;
+    const SendPlan& sends_;
     Output add_;
     Output old_;
     std::string key_; // reused for every copied rule

@@ -29,27 +29,49 @@ std::string NewListOnePath(const std::string& programDir) {
 // Streams the client INI file through the rewrite into a replacement beside it; the old file stays as it is
 // until the replacement is committed. Empty on success, with `flag` read from the "OPTIONS=" line. A file that
 // cannot be read is reported as such, before a replacement that could not be started.
-FileStatus RewriteIniInto(const Environment& env, LineReader& reader, AtomicWriter& rewritten, std::string& flag) {
+FileStatus RewriteIniInto(const std::string& clientProgramDir, const std::string& clientExecutable, LineReader& reader,
+                          AtomicWriter& rewritten, std::string& flag) {
     FileLineSource in(reader);
     FileLineSink out(rewritten);
-    flag = RewriteClientIni(in, out, ClientPath(env.ProgramDir), ClientPath(env.ExecutablePath));
+    flag = RewriteClientIni(in, out, clientProgramDir, clientExecutable);
     return reader.Status() ? reader.Status() : rewritten.Status();
 }
 
+// The path as the client names it in an alias, or why it cannot.
+std::optional<std::string> NameInAlias(const std::string& path, const CodePage& codePage, SetupResult& refusal) {
+    if (const std::optional<NameProblem> problem = ClientNameProblem(path, codePage)) {
+        refusal = SetupResult{SetupResult::Outcome::Unnameable, {}, path, Describe(*problem, codePage)};
+        return std::nullopt;
+    }
+    return ClientPath(path, codePage);
+}
+
 SetupResult Failure(SetupResult::Outcome outcome, FileError error) {
-    return SetupResult{outcome, std::move(error)};
+    return SetupResult{outcome, std::move(error), {}, {}};
 }
 
 } // namespace
 
 SetupResult SetUpClient(const std::string& iniPath, bool resetLists, const Environment& env) {
+    // An alias the client cannot read would fail in the client with the set-up reported done.
+    const CodePage codePage(env.CodePage);
+    SetupResult refusal;
+    const std::optional<std::string> clientProgramDir = NameInAlias(env.ProgramDir, codePage, refusal);
+    if (!clientProgramDir) {
+        return refusal;
+    }
+    const std::optional<std::string> clientExecutable = NameInAlias(env.ExecutablePath, codePage, refusal);
+    if (!clientExecutable) {
+        return refusal;
+    }
+
     // Everything that can fail before the client INI file is replaced is tried first, the program folder included,
     // so that a failure leaves the client INI file and every list file as they were.
     std::string flag = "0";
     {
         LineReader reader(iniPath);
         AtomicWriter rewritten(iniPath);
-        FileStatus status = RewriteIniInto(env, reader, rewritten, flag);
+        FileStatus status = RewriteIniInto(*clientProgramDir, *clientExecutable, reader, rewritten, flag);
         if (!status) {
             status = CheckCanCreateBeside(env.ProgramDir + "pkw1.ini");
         }

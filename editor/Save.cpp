@@ -31,6 +31,16 @@ std::string ClientFilesConsequence(std::size_t replaced) {
            (kept.size() == 1 ? " was left as it was." : " were left as they were.");
 }
 
+void ReportUnoffered(Messages& messages, const std::vector<UnofferedFile>& unoffered) {
+    std::string text = "The offer list was saved, but Packwise cannot offer these files, so remote.add, remote.old, "
+                       "numofile.dis and offer.dis were left as they were:";
+    for (const UnofferedFile& file : unoffered) {
+        text += "\rPack " + ascii::Decimal(file.pack) + ": " + file.path + " " + file.why + ".";
+    }
+    text += "\rPick these files again, or remove them from their packs, and save once more.";
+    messages.Show(text, "Save", MessageIcon::Exclamation, MessageButtons::Ok);
+}
+
 } // namespace
 
 SaveOutcome SaveOfferList(const Model& model, const Environment& env, Messages& messages) {
@@ -43,7 +53,11 @@ SaveOutcome SaveOfferList(const Model& model, const Environment& env, Messages& 
         ReportFileError(messages, *status, "The list was not saved; its old file is unchanged.");
         return SaveOutcome::Failed;
     }
-    const ClientFilesResult client = WriteClientFiles(model.List, env.ProgramDir);
+    const ClientFilesResult client = WriteClientFiles(model.List, env);
+    if (!client.unoffered.empty()) {
+        ReportUnoffered(messages, client.unoffered);
+        return SaveOutcome::Failed;
+    }
     if (client.error) {
         ReportFileError(messages, *client.error, ClientFilesConsequence(client.replaced));
         return SaveOutcome::Failed;

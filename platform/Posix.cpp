@@ -102,6 +102,20 @@ int Unlink(const std::string& path) {
     return ::unlink(path.c_str());
 }
 
+int Symlink(const std::string& target, const std::string& link) {
+    if (Injected()) {
+        return -1;
+    }
+    return ::symlink(target.c_str(), link.c_str());
+}
+
+int Mkdir(const std::string& path, mode_t mode) {
+    if (Injected()) {
+        return -1;
+    }
+    return ::mkdir(path.c_str(), mode);
+}
+
 int Stat(const std::string& path, struct stat& info) {
     if (Injected()) {
         return -1;

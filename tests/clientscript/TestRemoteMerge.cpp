@@ -185,7 +185,8 @@ TEST(RemoteMerge, OnlyTheFirstFinishCounts) {
         void WriteLine(std::string_view line) override { lines.emplace_back(line); }
         LineList& lines;
     } addSink(add), oldSink(old);
-    RemoteMerge merge(model.List, addSink, oldSink);
+    const SendPlan sends = PlanFor(model.List);
+    RemoteMerge merge(model.List, sends, addSink, oldSink);
     merge.Finish();
     merge.Finish();
     EXPECT_EQ(add, kNoRulesAdd);

@@ -20,7 +20,7 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 
 class Setup : public SetupWorld {
 protected:
-    std::string ClientDir() const { return ClientPath(programDir); }
+    std::string ClientDir() const { return *ClientPath(programDir, CodePage("1252")); }
 
     // The example file after set-up, with the aliases pointing at this program directory and executable.
     std::string ExpectedExample() const {

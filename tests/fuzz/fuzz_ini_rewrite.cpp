@@ -93,7 +93,8 @@ void CheckSetup(std::string_view ini) {
     const SetupResult result = SetUpClient(iniPath, false, env);
     Require(result.outcome == SetupResult::Outcome::Done, "set-up failed: " + result.error.reason);
     std::string flag;
-    const auto expected = Rewritten(SplitLines(ini), ClientPath(env.ProgramDir), ClientPath(env.ExecutablePath), &flag);
+    const auto expected = Rewritten(SplitLines(ini), *ClientPath(env.ProgramDir, CodePage(env.CodePage)),
+                                    *ClientPath(env.ExecutablePath, CodePage(env.CodePage)), &flag);
     Require(ReadFile(iniPath) == JoinCrLf(expected), "the client INI file is not the rewritten lines with CR LF");
 }
 

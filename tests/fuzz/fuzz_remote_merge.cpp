@@ -7,6 +7,7 @@
 #include "editor/Save.h"
 #include "platform/Ascii.h"
 #include "tests/fuzz/FuzzSupport.h"
+#include "tests/support/Samples.h"
 
 #include <filesystem>
 
@@ -76,7 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LineBreakCheckingSink add("remote.add");
     LineBreakCheckingSink old("remote.old");
     pkw::Model merged = model;
-    pkw::RemoteMerge merge(merged.List, add, old);
+    const pkw::SendPlan sends = pkw::test::PlanFor(merged.List);
+    pkw::RemoteMerge merge(merged.List, sends, add, old);
     for (const std::string& line : SplitLines(ini)) {
         merge.Line(line);
     }
