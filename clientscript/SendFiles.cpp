@@ -92,7 +92,7 @@ SendPlan PlanSends(const OfferList& list, const Environment& env) {
                                           "name"});
                 continue;
             }
-            plan.links.push_back({link, *target});
+            plan.links.push_back({p, link, *target});
             files += *ClientPath(link, codePage);
             files += ' ';
         }

@@ -12,6 +12,7 @@ namespace pkw {
 // A symbolic link in the program folder through which the client is offered a file whose own path it cannot take
 // as it stands (both native paths).
 struct SendLink {
+    int pack = 0;
     std::string path;
     std::string target;
 };

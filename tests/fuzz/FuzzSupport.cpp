@@ -1,6 +1,6 @@
 #include "tests/fuzz/FuzzSupport.h"
 
-#include "clientscript/PathSafety.h"
+#include "editor/PackOperations.h"
 #include "model/PackFigures.h"
 #include "model/StorableText.h"
 
@@ -109,7 +109,7 @@ Model ProgramModel(FuzzedDataProvider& data) {
         pack.Description = StorableText(data.ConsumeRandomLengthString(64));
         for (int n = data.ConsumeIntegralInRange(0, kSlotCount); n > 0; --n) {
             const std::string path = "/" + data.ConsumeRandomLengthString(48);
-            if (PathIsSafeForClient(path)) {
+            if (!PickRefusal(path)) {
                 pack.Files[data.ConsumeIntegralInRange(1, kSlotCount)] = PackFile{path, Digits(data)};
             }
         }

@@ -54,7 +54,7 @@ std::pair<std::string_view, std::string_view> SplitInput(const std::uint8_t* dat
 Model AnyModel(FuzzedDataProvider& data);
 
 // A model as the program can hold one: its texts as the windows store them (StorableText), its file names as
-// the picker lets them in (PathIsSafeForClient), sizes as digits.
+// the picker lets them in (PickRefusal), sizes as digits.
 Model ProgramModel(FuzzedDataProvider& data);
 
 } // namespace pkw::fuzz
