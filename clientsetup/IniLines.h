@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/IniSections.h"
+
 #include <string_view>
 
 namespace pkw::ini_lines {
@@ -28,6 +30,10 @@ constexpr bool IsBlank(std::string_view line) {
     return line.find_first_not_of(' ') == std::string_view::npos;
 }
 
+// Section headers as the client reads them: the client sees only the first section of each name.
+using ini_sections::SectionName;
+
+// An alias line counts only inside an aliases section; elsewhere the client does not read it as an alias.
 constexpr bool IsAliasLine(std::string_view line) {
     return StartsWithNoCase(line, "ALIAS");
 }

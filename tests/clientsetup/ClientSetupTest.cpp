@@ -88,14 +88,13 @@ TEST_F(Setup, AliasesNameTheProgramDirectoryAndExecutableAsTheClientSeesThem) {
     EXPECT_EQ(lines[7], "alias4=/rpk /run Z:" + Replaced(programDir, "/", "\\") + ExecutableFileName());
 }
 
-TEST_F(Setup, EveryLineEndBecomesCrLfAndALastAliasWithoutLineEndGetsTheFive) {
+TEST_F(Setup, EveryLineEndBecomesCrLfAndALastAliasWithoutLineEndIsNumberedAfterTheFive) {
     WriteFile(windowsDir + "mirc.ini", "[mirc]\nnick=me\r[aliases]\r\nalias4=/a\n\nalias9=/b");
     ASSERT_EQ(ClientSetup(model, LocateMode::Auto, false, messages, picker), SetupOutcome::Done);
     EXPECT_EQ(ReadFile(windowsDir + "mirc.ini"),
               JoinCrLf(Lines({{"[mirc]", "nick=me", "[aliases]", "alias0=/a"},
                               ProgramAliasLines(1, ClientDir(), ExecutableFileName()),
-                              {"", "alias6=/b"},
-                              ProgramAliasLines(7, ClientDir(), ExecutableFileName())})));
+                              {"", "alias6=/b"}})));
 }
 
 TEST_F(Setup, RunTwiceWithUserAliasesLeavesTheSameFile) {
@@ -137,12 +136,12 @@ TEST_F(Setup, WithTwoSpellingsOfListOneTheOneThatIsReadIsReplaced) {
 
 TEST_F(Setup, ManualRewritesThePickedFileAndLeavesTheWindowsDirectorysAlone) {
     WriteFile(windowsDir + "mirc.ini", "[mirc]\r\n");
-    WriteFile(root.file("client.ini"), "alias0=/a\r\n");
+    WriteFile(root.file("client.ini"), "[aliases]\r\nalias0=/a\r\n");
     picker.answers = {root.file("client.ini")};
     ASSERT_EQ(ClientSetup(model, LocateMode::Manual, true, messages, picker), SetupOutcome::Done);
     EXPECT_EQ(ReadFile(windowsDir + "mirc.ini"), "[mirc]\r\n");
     EXPECT_EQ(ReadFile(root.file("client.ini")),
-              JoinCrLf(Lines({{"alias0=/a"}, ProgramAliasLines(1, ClientDir(), ExecutableFileName())})));
+              JoinCrLf(Lines({{"[aliases]", "alias0=/a"}, ProgramAliasLines(1, ClientDir(), ExecutableFileName())})));
     EXPECT_EQ(SplitCrLf(ReadFile(programDir + "pkw1.ini"))[2], "\"" + root.file("client.ini") + "\"");
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[0].text, "Find The mIRC INI File...");
@@ -160,6 +159,15 @@ TEST_F(Setup, CancelWritesNothing) {
     EXPECT_EQ(Snapshot(root.path()), before);
     EXPECT_EQ(model.PickedPath, "before");
     ASSERT_EQ(messages.shown.size(), 1u); // the "unable to find" notice only
+}
+
+TEST_F(Setup, AUtf8ByteOrderMarkIsEightBitTextAndStaysAtTheStart) {
+    WriteFile(windowsDir + "mirc.ini", "\xEF\xBB\xBF[aliases]\r\nalias4=/a\r\n");
+    ASSERT_EQ(ClientSetup(model, LocateMode::Auto, false, messages, picker), SetupOutcome::Done);
+    EXPECT_EQ(ReadFile(windowsDir + "mirc.ini"),
+              JoinCrLf(Lines(
+                  {{"\xEF\xBB\xBF[aliases]", "alias0=/a"}, ProgramAliasLines(1, ClientDir(), ExecutableFileName())})));
+    ExpectOnlyTheSetUpNotice();
 }
 
 } // namespace
