@@ -5,6 +5,7 @@
 #include "clientscript/RemoteMerge.h"
 #include "model/ListFile.h"
 #include "platform/AtomicWriter.h"
+#include "platform/EightBitText.h"
 #include "platform/LineReader.h"
 #include "platform/LineStreams.h"
 
@@ -36,11 +37,17 @@ std::optional<SaveFailure> WriteRemoteScripts(Model& model) {
     RemoteMerge merge(model, addSink, oldSink);
 
     LineReader reader(iniPath);
+    EightBitTextCheck text;
     std::string line;
-    while (!remoteAdd.Failed() && !remoteOld.Failed() && reader.Next(line)) {
-        merge.Line(line);
+    while (!remoteAdd.Failed() && !remoteOld.Failed() && text.IsEightBit() && reader.Next(line)) {
+        text.Look(line);
+        if (text.IsEightBit()) {
+            merge.Line(line);
+        }
     }
-    if (const FileStatus& readStatus = reader.Status()) {
+    // Rules read from UTF-16 text would be neither the user's rules nor text the client reads.
+    FileStatus readStatus = text.IsEightBit() ? reader.Status() : NotEightBitText(reader.Path());
+    if (readStatus) {
         remoteAdd.Discard();
         remoteOld.Discard();
         return SaveFailure{*readStatus, kClientFilesKept};

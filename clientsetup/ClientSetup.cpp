@@ -3,6 +3,7 @@
 #include "clientsetup/IniRewrite.h"
 #include "model/ListFile.h"
 #include "platform/AtomicWriter.h"
+#include "platform/EightBitText.h"
 #include "platform/Files.h"
 #include "platform/LineReader.h"
 #include "platform/Posix.h"
@@ -33,6 +34,25 @@ std::string NewListOnePath(const Model& model) {
     return FileExists(existing) ? existing : model.ProgramDir + "pkw1.ini";
 }
 
+// The client INI file's lines, looked at on their way to the rewrite; reading stops at a file that is no 8-bit
+// text, since rewriting it would mix 8-bit lines into UTF-16 text.
+class CheckedIniSource : public LineSource {
+public:
+    explicit CheckedIniSource(LineReader& reader)
+        : reader_(reader) {}
+    bool Next(std::string& line) override {
+        if (!check.IsEightBit() || !reader_.Next(line)) {
+            return false;
+        }
+        check.Look(line);
+        return check.IsEightBit();
+    }
+    EightBitTextCheck check;
+
+private:
+    LineReader& reader_;
+};
+
 // Streams the client INI file through the rewrite into a replacement beside it; the old file stays as it is
 // until the replacement is committed. Empty on success, with `flag` read from the "OPTIONS=" line.
 FileStatus RewriteIniInto(const Model& model, LineReader& reader, AtomicWriter& rewritten, std::string& flag) {
@@ -42,9 +62,12 @@ FileStatus RewriteIniInto(const Model& model, LineReader& reader, AtomicWriter& 
     if (rewritten.Failed()) {
         return rewritten.Commit();
     }
-    FileLineSource in(reader);
+    CheckedIniSource in(reader);
     FileLineSink out(rewritten);
     flag = RewriteClientIni(in, out, ClientPath(model.ProgramDir), ExecutableFileName());
+    if (!in.check.IsEightBit()) {
+        return NotEightBitText(reader.Path());
+    }
     return reader.Status();
 }
 

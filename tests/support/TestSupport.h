@@ -63,6 +63,10 @@ std::string JoinCrLf(const std::vector<std::string>& lines); // each line follow
 std::vector<std::string> SplitCrLf(const std::string& bytes);  // the inverse; fails the test on a bare LF or CR
 std::string Fixture(const std::string& name);           // the bytes of tests/fixtures/<name>
 
+// ASCII text as UTF-16, as an editor saves it: little- or big-endian, with or without its byte-order mark.
+enum class Utf16Form { LittleEndianMarked, BigEndianMarked, LittleEndianUnmarked };
+std::string AsUtf16(const std::string& ascii, Utf16Form form);
+
 // Every regular file below `dir` with its bytes, for "nothing on disk changed" checks.
 std::vector<std::pair<std::string, std::string>> Snapshot(const std::filesystem::path& dir);
 
