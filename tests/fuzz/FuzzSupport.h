@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <fuzzer/FuzzedDataProvider.h>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,14 @@ std::string JoinCrLf(const std::vector<std::string>& lines);
 
 // Whether the bytes are lines that each end in CR LF, with no CR or LF anywhere else.
 bool IsCrLfText(std::string_view bytes);
+
+// The name of the section a line opens, in capitals, as the client reads it, or nothing: a "[" after blanks (space,
+// tab, VT, FF, ^Z) with a "]" after it; the name is what stands between it and the last "]", blanks around it cut.
+// `firstLine`: a UTF-8 byte-order mark before it does not count.
+std::optional<std::string> ClientSectionName(std::string_view line, bool firstLine);
+
+// UTF-16 text as set-up and Save tell it apart: its byte-order mark, or a NUL byte in its first eight lines.
+bool IsUtf16(std::string_view bytes);
 
 // Whether a line holds a CR or LF.
 bool HoldsLineBreak(std::string_view line);
