@@ -3,6 +3,7 @@
 #include "clientscript/DisplayFiles.h"
 #include "clientscript/RemoteMerge.h"
 #include "platform/AtomicWriter.h"
+#include "platform/EightBitText.h"
 #include "platform/LineReader.h"
 #include "platform/LineStreams.h"
 #include "platform/Links.h"
@@ -79,11 +80,16 @@ ClientFilesResult WriteClientFiles(const OfferList& list, const Environment& env
     FileLineSink oldSink(remoteOld);
     RemoteMerge merge(list, plan, addSink, oldSink);
     LineReader reader(iniPath);
+    EightBitTextCheck text;
     std::string line;
-    while (!remoteAdd.Status() && !remoteOld.Status() && reader.Next(line)) {
-        merge.Line(line);
+    while (!remoteAdd.Status() && !remoteOld.Status() && text.IsEightBit() && reader.Next(line)) {
+        text.Look(line);
+        if (text.IsEightBit()) {
+            merge.Line(line);
+        }
     }
-    if (const FileStatus& readStatus = reader.Status()) {
+    // Rules read from UTF-16 text would be neither the user's rules nor text the client reads.
+    if (FileStatus readStatus = text.IsEightBit() ? reader.Status() : NotEightBitText(reader.Path())) {
         return {readStatus, {}, 0};
     }
     merge.Finish();

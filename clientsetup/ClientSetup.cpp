@@ -4,6 +4,7 @@
 #include "model/ListFile.h"
 #include "platform/AtomicWriter.h"
 #include "platform/ClientView.h"
+#include "platform/EightBitText.h"
 #include "platform/Files.h"
 #include "platform/LineReader.h"
 #include "platform/Posix.h"
@@ -26,14 +27,36 @@ std::string NewListOnePath(const std::string& programDir) {
     return FileExists(existing) ? existing : programDir + "pkw1.ini";
 }
 
+// The client INI file's lines, looked at on their way to the rewrite; reading stops at a file that is no 8-bit
+// text, since rewriting it would mix 8-bit lines into UTF-16 text.
+class CheckedIniSource : public LineSource {
+public:
+    explicit CheckedIniSource(LineReader& reader)
+        : reader_(reader) {}
+    bool Next(std::string& line) override {
+        if (!check.IsEightBit() || !reader_.Next(line)) {
+            return false;
+        }
+        check.Look(line);
+        return check.IsEightBit();
+    }
+    EightBitTextCheck check;
+
+private:
+    LineReader& reader_;
+};
+
 // Streams the client INI file through the rewrite into a replacement beside it; the old file stays as it is
 // until the replacement is committed. Empty on success, with `flag` read from the "OPTIONS=" line. A file that
 // cannot be read is reported as such, before a replacement that could not be started.
 FileStatus RewriteIniInto(const std::string& clientProgramDir, const std::string& clientExecutable, LineReader& reader,
                           AtomicWriter& rewritten, std::string& flag) {
-    FileLineSource in(reader);
+    CheckedIniSource in(reader);
     FileLineSink out(rewritten);
     flag = RewriteClientIni(in, out, clientProgramDir, clientExecutable);
+    if (!in.check.IsEightBit()) {
+        return NotEightBitText(reader.Path());
+    }
     return reader.Status() ? reader.Status() : rewritten.Status();
 }
 

@@ -221,5 +221,12 @@ TEST_F(Save, MultiLineRepliesGoIntoRemoteAdd) {
     EXPECT_EQ(lines[9], "");
 }
 
+TEST_F(Save, AUtf8ByteOrderMarkIsEightBitTextAndReadAsTheFileWithout) {
+    WriteFile(ClientIni(), "\xEF\xBB\xBF" + Fixture("clientscript/example-mirc.ini"));
+    ASSERT_EQ(SaveOfferList(model, env, messages), SaveOutcome::Saved);
+    EXPECT_EQ(ReadFile(Prog("remote.add")), Fixture("clientscript/example.remote.add"));
+    EXPECT_EQ(ReadFile(Prog("remote.old")), Fixture("clientscript/example.remote.old"));
+}
+
 } // namespace
 } // namespace pkw::test

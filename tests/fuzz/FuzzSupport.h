@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <fuzzer/FuzzedDataProvider.h>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,14 @@ public:
 private:
     std::string file_;
 };
+
+// The name of the section a line opens, in capitals, as the client reads it, or nothing: a "[" after blanks (space,
+// tab, VT, FF, ^Z) with a "]" after it; the name is what stands between it and the last "]", blanks around it cut.
+// `firstLine`: a UTF-8 byte-order mark before it does not count.
+std::optional<std::string> ClientSectionName(std::string_view line, bool firstLine);
+
+// UTF-16 text as set-up and Save tell it apart: its byte-order mark, or a NUL byte in its first eight lines.
+bool IsUtf16(std::string_view bytes);
 
 // A folder of this process's own, ending in "/", removed when the process exits normally.
 const std::string& ScratchDir();

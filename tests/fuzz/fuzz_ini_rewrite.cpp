@@ -1,7 +1,8 @@
 // The client INI rewrite and the set-up that writes its result. For any client INI file: no line handed to the
-// output holds a CR or LF; every line that is neither an alias line nor an "OPTIONS2" line is carried over byte
-// for byte and in order (with "" and "[Aliases]" added when no user alias is left); a second set-up of a file with
-// user aliases changes nothing; and the file set-up writes is exactly those lines, each ended by CR LF.
+// output holds a CR or LF; every line that is neither an alias line of an aliases section nor an "OPTIONS2" line
+// is carried over byte for byte and in order (with "" and "[Aliases]" added when there is no aliases section); the
+// program's five aliases stand once, in the first aliases section; a second set-up changes nothing; and the file
+// set-up writes is exactly those lines, each ended by CR LF (or, for UTF-16 text, the file is left as it was).
 
 #include "clientsetup/ClientSetup.h"
 #include "clientsetup/IniRewrite.h"
@@ -36,11 +37,40 @@ bool IsUserAlias(std::string_view line) {
            upper.find("/PKFILES") == std::string::npos && upper.find("/RPK") == std::string::npos;
 }
 
+// For each line, whether it stands in an aliases section (headers themselves do not), and how many aliases
+// sections have begun by then.
+struct Placed {
+    bool inAliases = false;
+    int aliasesSections = 0;
+};
+std::vector<Placed> Places(const std::vector<std::string>& lines) {
+    std::vector<Placed> places;
+    Placed now;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (const auto name = ClientSectionName(lines[i], i == 0)) {
+            now.inAliases = *name == "ALIASES";
+            now.aliasesSections += now.inAliases ? 1 : 0;
+            places.push_back({false, now.aliasesSections});
+        } else {
+            places.push_back(now);
+        }
+    }
+    return places;
+}
+
 std::vector<std::string> Carried(const std::vector<std::string>& lines) {
+    const std::vector<Placed> places = Places(lines);
     std::vector<std::string> carried;
-    std::copy_if(lines.begin(), lines.end(), std::back_inserter(carried),
-                 [](const std::string& line) { return !IsAliasLine(line) && !IsOptions2Line(line); });
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!(places[i].inAliases && IsAliasLine(lines[i])) && !IsOptions2Line(lines[i])) {
+            carried.push_back(lines[i]);
+        }
+    }
     return carried;
+}
+
+bool HasAliasesSection(const std::vector<std::string>& lines) {
+    return !lines.empty() && Places(lines).back().aliasesSections > 0;
 }
 
 std::string WithoutLineBreaks(std::string text) {
@@ -62,18 +92,27 @@ std::vector<std::string> Rewritten(const std::vector<std::string>& input, std::s
 
 void CheckRewrite(const std::vector<std::string>& input, std::string_view dir, std::string_view exe) {
     const std::vector<std::string> output = Rewritten(input, dir, exe);
-    const bool userAlias = std::any_of(input.begin(), input.end(), [](const auto& line) { return IsUserAlias(line); });
     std::vector<std::string> carried = Carried(input);
-    if (!userAlias) {
+    if (!HasAliasesSection(input)) {
         carried.insert(carried.end(), {"", "[Aliases]"});
     }
     Require(Carried(output) == carried, "a line that is neither an alias nor OPTIONS2 was not carried over as it was");
     Require(std::count_if(output.begin(), output.end(), [](const auto& line) { return IsOptions2Line(line); }) ==
                 std::count_if(input.begin(), input.end(), [](const auto& line) { return IsOptions2Line(line); }),
             "an OPTIONS2 line was lost or added");
-    if (userAlias) {
-        Require(Rewritten(output, dir, exe) == output, "a second set-up changes a file that holds user aliases");
+    // The program's aliases: the line of /rpk, which the five end with, once, in the first aliases section.
+    const std::string rpk = "=/rpk /run " + std::string(dir) + std::string(exe);
+    const std::vector<Placed> places = Places(output);
+    int rpkLines = 0;
+    for (std::size_t i = 0; i < output.size(); ++i) {
+        const std::string& line = output[i];
+        if (places[i].inAliases && IsAliasLine(line) && line.find('=') != std::string::npos && !IsUserAlias(line)) {
+            Require(places[i].aliasesSections == 1, "a program alias outside the first aliases section: " + line);
+            rpkLines += line.size() >= rpk.size() && line.compare(line.size() - rpk.size(), rpk.size(), rpk) == 0;
+        }
     }
+    Require(rpkLines == 1, "the first aliases section does not hold the five once");
+    Require(Rewritten(output, dir, exe) == output, "a second set-up changes the file");
 }
 
 // Set-up over the file on disk: the client INI file becomes the rewritten lines, each ended by CR LF.
@@ -91,6 +130,11 @@ void CheckSetup(std::string_view ini) {
     const std::string iniPath = env.WindowsDir + "mirc.ini";
     WriteFile(iniPath, ini);
     const SetupResult result = SetUpClient(iniPath, false, env);
+    if (IsUtf16(ini)) {
+        Require(result.outcome == SetupResult::Outcome::NothingChanged, "set-up rewrote UTF-16 text");
+        Require(ReadFile(iniPath) == ini, "a refused set-up changed the client INI file");
+        return;
+    }
     Require(result.outcome == SetupResult::Outcome::Done, "set-up failed: " + result.error.reason);
     std::string flag;
     const auto expected = Rewritten(SplitLines(ini), *ClientPath(env.ProgramDir, CodePage(env.CodePage)),
