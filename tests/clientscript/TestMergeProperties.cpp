@@ -1,4 +1,5 @@
 #include "clientscript/RemoteMerge.h"
+#include "tests/support/ClientReference.h"
 #include "tests/support/Lines.h"
 #include "tests/support/Samples.h"
 
@@ -41,23 +42,6 @@ const std::vector<std::string> kVocabulary = {
     " cm0=indented",
 };
 
-// The section a header opens, in capitals, as the client reads it ("" for a line that is no header): a "[" after
-// blanks with a "]" after it, the name between them without blanks around it.
-std::string HeaderName(const std::string& line) {
-    const std::size_t open = line.find_first_not_of(" \t");
-    const std::size_t close = line.rfind(']');
-    if (open == std::string::npos || line[open] != '[' || close == std::string::npos || close < open) {
-        return "";
-    }
-    std::string name;
-    for (char c : line.substr(open + 1, close - open - 1)) {
-        if (c != ' ' && c != '\t') {
-            name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        }
-    }
-    return name;
-}
-
 // Every line is empty, a section header or a rule; there is one commands and one events section, each rule stands
 // in the section of its kind, and keys of each kind count 0, 1, 2, ... in file order.
 void ExpectWellFormed(const std::vector<std::string>& lines, const char* versionRuleText) {
@@ -69,7 +53,7 @@ void ExpectWellFormed(const std::vector<std::string>& lines, const char* version
         if (line.empty()) {
             continue;
         }
-        if (const std::string name = HeaderName(line); !name.empty()) {
+        if (const std::string name = ClientSectionName(line, false).value_or(""); !name.empty()) {
             ASSERT_TRUE(name == "COMMANDS" || name == "EVENTS") << line;
             ++sections[name == "COMMANDS" ? 0 : 1];
             section = name;

@@ -58,27 +58,6 @@ const std::string& ScratchDir() {
     return dir;
 }
 
-std::optional<std::string> ClientSectionName(std::string_view line, bool firstLine) {
-    if (firstLine && line.substr(0, 3) == "\xEF\xBB\xBF") {
-        line.remove_prefix(3);
-    }
-    constexpr std::string_view blanks = " \t\v\f\x1a";
-    const std::size_t open = line.find_first_not_of(blanks);
-    const std::size_t close = line.rfind(']');
-    if (open == std::string_view::npos || line[open] != '[' || close == std::string_view::npos || close < open) {
-        return std::nullopt;
-    }
-    std::string_view name = line.substr(open + 1, close - open - 1);
-    const std::size_t first = name.find_first_not_of(blanks);
-    name = first == std::string_view::npos ? std::string_view()
-                                           : name.substr(first, name.find_last_not_of(blanks) - first + 1);
-    std::string upper(name);
-    for (char& c : upper) {
-        c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    }
-    return upper;
-}
-
 bool IsUtf16(std::string_view bytes) {
     if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF") {
         return true;

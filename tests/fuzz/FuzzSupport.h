@@ -4,6 +4,7 @@
 // fuzz input. A broken property ends the run with a message, which libFuzzer reports as a crash.
 
 #include "model/Model.h"
+#include "tests/support/ClientReference.h"
 #include "tests/support/Files.h"
 #include "tests/support/Lines.h"
 #include "tests/support/Seams.h"
@@ -42,11 +43,6 @@ public:
 private:
     std::string file_;
 };
-
-// The name of the section a line opens, in capitals, as the client reads it, or nothing: a "[" after blanks (space,
-// tab, VT, FF, ^Z) with a "]" after it; the name is what stands between it and the last "]", blanks around it cut.
-// `firstLine`: a UTF-8 byte-order mark before it does not count.
-std::optional<std::string> ClientSectionName(std::string_view line, bool firstLine);
 
 // UTF-16 text as set-up and Save tell it apart: its byte-order mark, or a NUL byte in its first eight lines.
 bool IsUtf16(std::string_view bytes);

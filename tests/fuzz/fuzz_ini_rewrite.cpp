@@ -9,6 +9,7 @@
 #include "platform/ClientView.h"
 #include "platform/Files.h"
 #include "tests/fuzz/FuzzSupport.h"
+#include "tests/support/ClientReference.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,62 +17,6 @@
 
 namespace pkw::fuzz {
 namespace {
-
-std::string Upper(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper) {
-        c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    }
-    return upper;
-}
-
-bool IsAliasLine(std::string_view line) {
-    return Upper(line.substr(0, 5)) == "ALIAS";
-}
-bool IsOptions2Line(std::string_view line) {
-    return Upper(line.substr(0, 8)) == "OPTIONS2";
-}
-bool IsUserAlias(std::string_view line) {
-    const std::string upper = Upper(line);
-    return IsAliasLine(line) && line.find('=') != std::string_view::npos && upper.find("/PKW") == std::string::npos &&
-           upper.find("/PKFILES") == std::string::npos && upper.find("/RPK") == std::string::npos;
-}
-
-// For each line, whether it stands in an aliases section (headers themselves do not), and how many aliases
-// sections have begun by then.
-struct Placed {
-    bool inAliases = false;
-    int aliasesSections = 0;
-};
-std::vector<Placed> Places(const std::vector<std::string>& lines) {
-    std::vector<Placed> places;
-    Placed now;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (const auto name = ClientSectionName(lines[i], i == 0)) {
-            now.inAliases = *name == "ALIASES";
-            now.aliasesSections += now.inAliases ? 1 : 0;
-            places.push_back({false, now.aliasesSections});
-        } else {
-            places.push_back(now);
-        }
-    }
-    return places;
-}
-
-std::vector<std::string> Carried(const std::vector<std::string>& lines) {
-    const std::vector<Placed> places = Places(lines);
-    std::vector<std::string> carried;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (!(places[i].inAliases && IsAliasLine(lines[i])) && !IsOptions2Line(lines[i])) {
-            carried.push_back(lines[i]);
-        }
-    }
-    return carried;
-}
-
-bool HasAliasesSection(const std::vector<std::string>& lines) {
-    return !lines.empty() && Places(lines).back().aliasesSections > 0;
-}
 
 std::string WithoutLineBreaks(std::string text) {
     std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
@@ -90,29 +35,12 @@ std::vector<std::string> Rewritten(const std::vector<std::string>& input, std::s
     return out.lines;
 }
 
-void CheckRewrite(const std::vector<std::string>& input, std::string_view dir, std::string_view exe) {
-    const std::vector<std::string> output = Rewritten(input, dir, exe);
-    std::vector<std::string> carried = Carried(input);
-    if (!HasAliasesSection(input)) {
-        carried.insert(carried.end(), {"", "[Aliases]"});
-    }
-    Require(Carried(output) == carried, "a line that is neither an alias nor OPTIONS2 was not carried over as it was");
-    Require(std::count_if(output.begin(), output.end(), [](const auto& line) { return IsOptions2Line(line); }) ==
-                std::count_if(input.begin(), input.end(), [](const auto& line) { return IsOptions2Line(line); }),
-            "an OPTIONS2 line was lost or added");
-    // The program's aliases: the line of /rpk, which the five end with, once, in the first aliases section.
-    const std::string rpk = "=/rpk /run " + std::string(dir) + std::string(exe);
-    const std::vector<Placed> places = Places(output);
-    int rpkLines = 0;
-    for (std::size_t i = 0; i < output.size(); ++i) {
-        const std::string& line = output[i];
-        if (places[i].inAliases && IsAliasLine(line) && line.find('=') != std::string::npos && !IsUserAlias(line)) {
-            Require(places[i].aliasesSections == 1, "a program alias outside the first aliases section: " + line);
-            rpkLines += line.size() >= rpk.size() && line.compare(line.size() - rpk.size(), rpk.size(), rpk) == 0;
-        }
-    }
-    Require(rpkLines == 1, "the first aliases section does not hold the five once");
-    Require(Rewritten(output, dir, exe) == output, "a second set-up changes the file");
+void CheckRewrite(const std::vector<std::string>& input, const std::string& dir, const std::string& exe) {
+    const std::vector<std::string> output = Rewritten(input, dir, dir + exe);
+    const std::vector<std::string> problems =
+        RewriteProblems(input, output, [&](std::int64_t first) { return ProgramAliasLines(first, dir, exe); });
+    Require(problems.empty(), problems.empty() ? std::string() : problems.front());
+    Require(Rewritten(output, dir, dir + exe) == output, "a second set-up changes the file");
 }
 
 // Set-up over the file on disk: the client INI file becomes the rewritten lines, each ended by CR LF.

@@ -57,11 +57,19 @@ void CheckScript(const std::vector<std::string>& lines, const char* name, bool e
     Require(versionRule, "no VERSION rule of its own in " + file);
 }
 
+// Where Save writes: a program folder of the scratch folder's.
+const Environment& SaveEnvironment() {
+    static const Environment env = [] {
+        Environment made = TestEnvironment(ScratchDir() + "save/", ScratchDir() + "wine/");
+        std::filesystem::create_directories(made.ProgramDir);
+        return made;
+    }();
+    return env;
+}
+
 void CheckSavedFiles(Model model, std::string_view ini, const LinesSink& add, const LinesSink& old) {
-    const std::string dir = ScratchDir() + "save/";
-    std::filesystem::create_directories(dir);
-    Environment env;
-    env.ProgramDir = dir;
+    const Environment& env = SaveEnvironment();
+    const std::string& dir = env.ProgramDir;
     model.List.Settings.ClientIniPath = ScratchDir() + "mirc.ini";
     WriteFile(model.List.Settings.ClientIniPath, ini);
     std::filesystem::remove(dir + "remote.add");
@@ -94,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LineBreakCheckingSink add("remote.add");
     LineBreakCheckingSink old("remote.old");
     pkw::Model merged = model;
-    const pkw::SendPlan sends = pkw::test::PlanFor(merged.List);
+    const pkw::SendPlan sends = pkw::PlanSends(merged.List, SaveEnvironment());
     pkw::RemoteMerge merge(merged.List, sends, add, old);
     for (const std::string& line : SplitLines(ini)) {
         merge.Line(line);
