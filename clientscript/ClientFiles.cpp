@@ -71,40 +71,50 @@ ClientFilesResult WriteClientFiles(const OfferList& list, const Environment& env
         return {std::nullopt, plan.unoffered, 0};
     }
     const std::string& programDir = env.ProgramDir;
-    AtomicWriter remoteAdd(programDir + kClientFileNames[0]);
-    AtomicWriter remoteOld(programDir + kClientFileNames[1]);
-    AtomicWriter summary(programDir + kClientFileNames[2]);
-    AtomicWriter offer(programDir + kClientFileNames[3]);
+    // mIRC rewrites its own INI file now and then; a file read while it changed may hold only some of the user's
+    // rules, so it is read again, and at last refused.
+    for (int attempt = 1;; ++attempt) {
+        AtomicWriter remoteAdd(programDir + kClientFileNames[0]);
+        AtomicWriter remoteOld(programDir + kClientFileNames[1]);
+        AtomicWriter summary(programDir + kClientFileNames[2]);
+        AtomicWriter offer(programDir + kClientFileNames[3]);
 
-    FileLineSink addSink(remoteAdd);
-    FileLineSink oldSink(remoteOld);
-    RemoteMerge merge(list, plan, addSink, oldSink);
-    LineReader reader(iniPath);
-    EightBitTextCheck text;
-    std::string line;
-    while (!remoteAdd.Status() && !remoteOld.Status() && text.IsEightBit() && reader.Next(line)) {
-        text.Look(line);
-        if (text.IsEightBit()) {
-            merge.Line(line);
+        FileLineSink addSink(remoteAdd);
+        FileLineSink oldSink(remoteOld);
+        RemoteMerge merge(list, plan, addSink, oldSink);
+        LineReader reader(iniPath);
+        EightBitTextCheck text;
+        std::string line;
+        while (!remoteAdd.Status() && !remoteOld.Status() && text.IsEightBit() && reader.Next(line)) {
+            text.Look(line);
+            if (text.IsEightBit()) {
+                merge.Line(line);
+            }
         }
-    }
-    // Rules read from UTF-16 text would be neither the user's rules nor text the client reads.
-    if (FileStatus readStatus = text.IsEightBit() ? reader.Status() : NotEightBitText(reader.Path())) {
-        return {readStatus, {}, 0};
-    }
-    merge.Finish();
-    WriteLines(summary, SummaryDisplayLines(list));
-    WriteLines(offer, OfferDisplayLines(list));
+        // Rules read from UTF-16 text would be neither the user's rules nor text the client reads.
+        if (FileStatus readStatus = text.IsEightBit() ? reader.Status() : NotEightBitText(reader.Path())) {
+            return {readStatus, {}, 0};
+        }
+        if (reader.ChangedSinceOpened()) {
+            if (attempt == kReadAttempts) {
+                return {ChangedWhileRead(reader.Path()), {}, 0};
+            }
+            continue;
+        }
+        merge.Finish();
+        WriteLines(summary, SummaryDisplayLines(list));
+        WriteLines(offer, OfferDisplayLines(list));
 
-    // The links are in place before the rules that name them are.
-    if (FileStatus status = PlaceLinks(plan, programDir)) {
-        return {status, {}, 0};
+        // The links are in place before the rules that name them are.
+        if (FileStatus status = PlaceLinks(plan, programDir)) {
+            return {status, {}, 0};
+        }
+        const CommitResult committed = CommitTogether({&remoteAdd, &remoteOld, &summary, &offer});
+        if (!committed.error) {
+            RemoveStaleLinks(plan, programDir);
+        }
+        return {committed.error, {}, committed.replaced};
     }
-    const CommitResult committed = CommitTogether({&remoteAdd, &remoteOld, &summary, &offer});
-    if (!committed.error) {
-        RemoveStaleLinks(plan, programDir);
-    }
-    return {committed.error, {}, committed.replaced};
 }
 
 } // namespace pkw

@@ -90,13 +90,21 @@ SetupResult SetUpClient(const std::string& iniPath, bool resetLists, const Envir
 
     // Everything that can fail before the client INI file is replaced is tried first, the program folder included,
     // so that a failure leaves the client INI file and every list file as they were.
+    // mIRC rewrites its own INI file now and then: a file that changed while it was read, or before the rewrite is
+    // committed, is read again, and at last left alone, rather than replaced by a rewrite of half of it.
     std::string flag = "0";
-    {
+    for (int attempt = 1;; ++attempt) {
         LineReader reader(iniPath);
         AtomicWriter rewritten(iniPath);
         FileStatus status = RewriteIniInto(*clientProgramDir, *clientExecutable, reader, rewritten, flag);
         if (!status) {
             status = CheckCanCreateBeside(env.ProgramDir + "pkw1.ini");
+        }
+        if (!status && reader.ChangedSinceOpened()) {
+            if (attempt < kReadAttempts) {
+                continue;
+            }
+            status = ChangedWhileRead(reader.Path());
         }
         if (!status) {
             status = rewritten.Commit();
@@ -104,6 +112,7 @@ SetupResult SetUpClient(const std::string& iniPath, bool resetLists, const Envir
         if (status) {
             return Failure(SetupResult::Outcome::NothingChanged, *status);
         }
+        break;
     }
 
     const std::string listOne = NewListOnePath(env.ProgramDir);

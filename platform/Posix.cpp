@@ -41,6 +41,7 @@ ssize_t Read(int fd, void* buffer, std::size_t size) {
     if (Injected()) {
         return -1;
     }
+    size = io_faults::BeforeRead(size);
     ssize_t got;
     do {
         got = ::read(fd, buffer, size);
