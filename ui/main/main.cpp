@@ -7,10 +7,12 @@
 #include "ui/main/CommandLine.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/ProgramFolder.h"
+#include "ui/main/SingleInstance.h"
 #include "ui/qt/Look.h"
 #include "ui/qt/QtMessages.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <cstdlib>
 
 namespace {
@@ -47,11 +49,22 @@ int main(int argc, char** argv) {
         return 1;
     }
     env.ProgramDir = folder.path;
+    pkw::SingleInstance instance(env.ProgramDir, QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    if (!instance.Claim()) {
+        return 0; // the copy that holds the folder has been asked to come to the front
+    }
 
     pkw::Model model;
     pkw::FilePickerDialogPicker dialogPicker(env.ProgramDir);
     pkw::RememberingPicker picker(dialogPicker);
     pkw::MainWindow window(model, env, messages, picker);
+    QObject::connect(&instance, &pkw::SingleInstance::RaiseRequested, &window, [&window] {
+        // During start-up a set-up message or the picker is the window to bring forward.
+        QWidget* front = QApplication::activeModalWidget() != nullptr ? QApplication::activeModalWidget() : &window;
+        front->showNormal();
+        front->raise();
+        front->activateWindow();
+    });
 
     if (pkw::RunStartup(model, env, messages, picker) == pkw::StartupOutcome::Exit) {
         return 0;
