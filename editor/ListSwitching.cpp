@@ -62,6 +62,7 @@ bool SwitchToList(Model& model, int n, const Environment& env, Messages& message
     if (!read.problem.empty()) {
         ReportListProblem(messages, path, n, read.problem);
     }
+    ReportFilesTheClientCannotName(messages, model.List, env, n);
     ShowLoadMessage(messages, "Offer List #" + number + " Loaded...");
     return true;
 }

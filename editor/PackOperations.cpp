@@ -1,6 +1,5 @@
 #include "editor/PackOperations.h"
 
-#include "clientscript/PathSafety.h"
 #include "editor/Reports.h"
 #include "model/PackFigures.h"
 #include "model/StorableText.h"
@@ -40,6 +39,23 @@ bool SetCommentFlag(Model& model, bool checked) {
     return true;
 }
 
+std::optional<std::string> PickRefusal(std::string_view path) {
+    const char* why = path.empty() || path.front() != '/'        ? "is not a full path"
+                      : path.find('"') != std::string_view::npos ? "holds a double quote"
+                      : path.find_first_of("\r\n") != path.npos  ? "holds a line break"
+                                                                 : nullptr;
+    if (why == nullptr) {
+        return std::nullopt;
+    }
+    // A line break would garble the message box itself.
+    std::string shown(path);
+    for (char& c : shown) {
+        c = (c == '\r' || c == '\n') ? '?' : c;
+    }
+    return "Packwise cannot put the file " + shown + " into a pack\rIts path " + why +
+           ", which an offer list file cannot hold. Rename the file or its folder and pick it again.";
+}
+
 void PickFileIntoSelectedSlot(Model& model, Messages& messages, FilePicker& picker) {
     if (CurrentPackOf(model).CommentFlag == "1") {
         return;
@@ -49,9 +65,8 @@ void PickFileIntoSelectedSlot(Model& model, Messages& messages, FilePicker& pick
         return;
     }
     const std::string& path = *picked;
-    // A SEND rule with such a path would send the wrong file or none; better to refuse it now than fail remotely.
-    if (!PathIsSafeForClient(path)) {
-        messages.Show(UnsafePathMessage(path), "Notice", MessageIcon::Information, MessageButtons::Ok);
+    if (const std::optional<std::string> refusal = PickRefusal(path)) {
+        messages.Show(*refusal, "Notice", MessageIcon::Information, MessageButtons::Ok);
         return;
     }
     std::int64_t length = 0;

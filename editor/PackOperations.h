@@ -3,6 +3,8 @@
 #include "editor/Seams.h"
 #include "model/Model.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace pkw {
@@ -18,9 +20,14 @@ void StoreDescription(Model& model, int n, std::string_view typed);
 // only clears the flag. Returns whether the view must be redrawn (only after checking).
 bool SetCommentFlag(Model& model, bool checked);
 
+// Why a picked file cannot go into a pack, as the message the user is shown; nothing when it can. Only what an offer
+// list file cannot store stops a file (a double quote, a line break), and a path that is not a full one: every
+// other name reaches the client, through a link where the client could not take it as it stands.
+std::optional<std::string> PickRefusal(std::string_view path);
+
 // Puts the file the user picks into the selected slot of the current pack and sums the pack. Nothing happens to a
-// comment pack, after a cancel, or when the file cannot be offered: its path would be split or evaluated by the
-// client, or its length cannot be read (the user is told why).
+// comment pack, after a cancel, or when the file cannot go into a pack (PickRefusal) or its length cannot be read
+// (the user is told why).
 void PickFileIntoSelectedSlot(Model& model, Messages& messages, FilePicker& picker);
 
 // Empties the selected slot of the current pack and sums the pack. Returns false for a comment pack: nothing is

@@ -1,6 +1,7 @@
 #include "editor/Save.h"
 
 #include "clientscript/ClientFiles.h"
+#include "clientscript/CommandText.h"
 #include "editor/Reports.h"
 #include "model/ListFile.h"
 #include "platform/Ascii.h"
@@ -31,6 +32,31 @@ std::string ClientFilesConsequence(std::size_t replaced) {
            (kept.size() == 1 ? " was left as it was." : " were left as they were.");
 }
 
+void ReportUnoffered(Messages& messages, const std::vector<UnofferedFile>& unoffered) {
+    std::string text = "The offer list was saved, but Packwise cannot offer these files, so remote.add, remote.old, "
+                       "numofile.dis and offer.dis were left as they were:";
+    for (const UnofferedFile& file : unoffered) {
+        text += "\rPack " + ascii::Decimal(file.pack) + ": " + file.path + " " + file.why + ".";
+    }
+    text += "\rPick these files again, or remove them from their packs, and save once more.";
+    messages.Show(text, "Save", MessageIcon::Exclamation, MessageButtons::Ok);
+}
+
+// Text that mIRC would run or evaluate when it sends the offer: the user decides. True to go on.
+bool AcceptCommandText(const OfferList& list, Messages& messages) {
+    const std::vector<CommandText> found = FindCommandText(list);
+    if (found.empty()) {
+        return true;
+    }
+    std::string text = "mIRC would take parts of this offer as commands when it sends it to other users:";
+    for (const CommandText& item : found) {
+        text += "\r" + item.where + ": \"" + item.part + "\"";
+    }
+    text += "\r\" | \" ends a command and runs what follows, \"$\" and \"%\" start mIRC's identifiers and "
+            "variables. Save it as it is?";
+    return messages.Show(text, "Save", MessageIcon::Exclamation, MessageButtons::YesNo) == MessageAnswer::Yes;
+}
+
 } // namespace
 
 SaveOutcome SaveOfferList(const Model& model, const Environment& env, Messages& messages) {
@@ -39,11 +65,18 @@ SaveOutcome SaveOfferList(const Model& model, const Environment& env, Messages& 
                       MessageButtons::Ok);
         return SaveOutcome::Refused;
     }
+    if (!AcceptCommandText(model.List, messages)) {
+        return SaveOutcome::Refused;
+    }
     if (const FileStatus status = WriteOfferList(ListFilePath(env.ProgramDir, model.CurrentList), model.List)) {
         ReportFileError(messages, *status, "The list was not saved; its old file is unchanged.");
         return SaveOutcome::Failed;
     }
-    const ClientFilesResult client = WriteClientFiles(model.List, env.ProgramDir);
+    const ClientFilesResult client = WriteClientFiles(model.List, env);
+    if (!client.unoffered.empty()) {
+        ReportUnoffered(messages, client.unoffered);
+        return SaveOutcome::Failed;
+    }
     if (client.error) {
         ReportFileError(messages, *client.error, ClientFilesConsequence(client.replaced));
         return SaveOutcome::Failed;

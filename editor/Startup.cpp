@@ -81,6 +81,7 @@ StartupOutcome RunStartup(Model& model, const Environment& env, Messages& messag
             if (!read.problem.empty()) {
                 ReportListProblem(messages, listOne, 1, read.problem);
             }
+            ReportFilesTheClientCannotName(messages, model.List, env, 1);
             return StartupOutcome::Ready;
         case ListReadResult::Outcome::OldVersion:
             if (setUp) {

@@ -46,7 +46,14 @@ std::string AnsiCodePageOf(std::string_view winePrefix) {
 std::string RunningExecutablePath() {
     char buffer[PATH_MAX];
     const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    return length > 0 ? std::string(buffer, static_cast<std::size_t>(length)) : std::string();
+    std::string path = length > 0 ? std::string(buffer, static_cast<std::size_t>(length)) : std::string();
+    // An executable replaced while it runs (an upgrade) is reported with this mark; the file now at its path is the
+    // program that a new start runs.
+    constexpr std::string_view kReplaced = " (deleted)";
+    if (path.ends_with(kReplaced)) {
+        path.resize(path.size() - kReplaced.size());
+    }
+    return path;
 }
 
 } // namespace pkw

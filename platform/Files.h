@@ -51,6 +51,9 @@ std::vector<DirectoryEntry> DirectoryEntries(const std::string& directory);
 // Whether `path` names a directory (following links).
 bool IsDirectory(const std::string& path);
 
+// Makes the folder and any missing parents; one that is there already is left as it is.
+FileStatus MakeDirectories(const std::string& folder);
+
 // `dir` with one "/" appended unless it already ends in one.
 std::string WithSeparator(std::string dir);
 

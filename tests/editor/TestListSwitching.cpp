@@ -121,5 +121,22 @@ TEST_F(ListSwitching, ADamagedListFileIsLoadedAndTheUserIsToldWhatIsWrong) {
     EXPECT_EQ(messages.shown[1].text, "Offer List #2 Loaded...");
 }
 
+TEST_F(ListSwitching, APathTheClientCannotTakeIsNamedWhenTheListIsLoaded) {
+    std::vector<std::string> lines = SplitCrLf(ListFileWith("Other", {"one", "two", "three"}));
+    // Pack 2's end line gets two file lines in front: a command hidden in a name, and a relative path.
+    const std::size_t packTwoEnd = 9 + 4 * 2 - 1;
+    lines.insert(lines.begin() + static_cast<long>(packTwoEnd),
+                 {"\"/srv/a.zip | /quit owned\",\"5\"", "\"files/small.bin\",\"6\""});
+    WriteFile(program.file("pkw2.ini"), JoinCrLf(lines));
+    ASSERT_TRUE(Switch(2));
+    EXPECT_EQ(model.List.Packs[2].Files[1].FileName, "/srv/a.zip | /quit owned") << "the files stay in their pack";
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0].text, "Offer List #2 holds files that mIRC cannot name as they stand.\rPacks 2: Save "
+                                      "will offer their files through links in " +
+                                          program.dir() +
+                                          "send/.\rPack 2: files/small.bin is not a full path; it cannot be offered.");
+    EXPECT_EQ(messages.shown[1].text, "Offer List #2 Loaded...");
+}
+
 } // namespace
 } // namespace pkw::test

@@ -1,4 +1,3 @@
-#include "clientscript/PathSafety.h"
 #include "editor/PackOperations.h"
 #include "tests/support/Files.h"
 #include "tests/support/Samples.h"
@@ -175,13 +174,21 @@ TEST_F(PickFileTest, ACancelChangesNothing) {
     EXPECT_EQ(model.List.Packs[2], Pack{});
 }
 
-TEST_F(PickFileTest, RefusesAPathThatTheClientWouldSplit) {
+TEST_F(PickFileTest, TakesAPathWithBlanksThatTheClientGetsThroughALink) {
     const std::string path = MakeFile("two words.zip", 5);
+    picker.answers = {path};
+    PickFileIntoSelectedSlot(model, messages, picker);
+    EXPECT_EQ(model.List.Packs[2].Files[1], (PackFile{path, "5"}));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(PickFileTest, RefusesAPathThatAListFileCannotHold) {
+    const std::string path = MakeFile("say \"hi\".zip", 5);
     picker.answers = {path};
     PickFileIntoSelectedSlot(model, messages, picker);
     EXPECT_EQ(model.List.Packs[2], Pack{});
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, UnsafePathMessage(path));
+    EXPECT_EQ(messages.shown[0].text, PickRefusal(path));
 }
 
 TEST_F(PickFileTest, RefusesAFileWhoseLengthCannotBeRead) {

@@ -1,3 +1,4 @@
+#include "platform/ClientView.h"
 #include "tests/editor/SaveFixture.h"
 
 #include <filesystem>
@@ -150,6 +151,63 @@ TEST_F(Save, OnlyTheDefaultNicknameExactlyAsWrittenIsRefused) {
     }
 }
 
+TEST_F(Save, TextTheClientWouldRunIsSavedOnlyWhenTheUserSaysSo) {
+    PutClientIni("example-mirc.ini");
+    model.List.Packs[1].Description = "Best of | /quit gone";
+    const auto before = Snapshot(dir.path());
+    messages.answers = {MessageAnswer::No};
+
+    EXPECT_EQ(SaveOfferList(model, env, messages), SaveOutcome::Refused);
+    EXPECT_EQ(Snapshot(dir.path()), before) << "No writes nothing";
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].buttons, MessageButtons::YesNo);
+    EXPECT_NE(messages.shown[0].text.find("pack 1: \"Best of | /quit\""), std::string::npos) << messages.shown[0].text;
+
+    messages.answers = {MessageAnswer::Yes};
+    EXPECT_EQ(SaveOfferList(model, env, messages), SaveOutcome::Saved);
+    EXPECT_NE(ReadFile(Prog("remote.add")).find("Best of | /quit gone"), std::string::npos);
+}
+
+TEST_F(Save, AFileThatCannotBeOfferedKeepsTheClientFilesAndNamesItsPack) {
+    PutClientIni("example-mirc.ini");
+    WriteFile(Prog("remote.add"), "old\r\n");
+    model.List.Packs[3].Files[2] = {"relative/demo.zip", "5"};
+    EXPECT_EQ(SaveOfferList(model, env, messages), SaveOutcome::Failed);
+    EXPECT_EQ(ReadFile(Prog("remote.add")), "old\r\n");
+    EXPECT_TRUE(std::filesystem::exists(Prog("PKW3.INI"))) << "the list is saved first";
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].text.find("Pack 3: relative/demo.zip is not a full path."), std::string::npos)
+        << messages.shown[0].text;
+}
+
+TEST_F(Save, AFileWithBlanksIsOfferedThroughALinkThatNamesIt) {
+    PutClientIni("example-mirc.ini");
+    WriteFile(dir.file("My Track.mp3"), "music");
+    model.List.Packs[3].Files[1] = {dir.file("My Track.mp3"), "5"};
+    ASSERT_EQ(SaveOfferList(model, env, messages), SaveOutcome::Saved);
+    EXPECT_EQ(std::filesystem::read_symlink(Prog("send/3/My_Track.mp3")), dir.file("My Track.mp3"));
+    EXPECT_NE(ReadFile(Prog("remote.add")).find(*ClientPath(Prog("send/3/My_Track.mp3"), CodePage("1252")) + " "),
+              std::string::npos);
+
+    // The next save without that file removes its link, and only links.
+    WriteFile(Prog("send/3/notes.txt"), "mine");
+    model.List.Packs[3].Files[1] = {dir.file("other.zip"), "5"};
+    ASSERT_EQ(SaveOfferList(model, env, messages), SaveOutcome::Saved);
+    EXPECT_FALSE(std::filesystem::is_symlink(Prog("send/3/My_Track.mp3")));
+    EXPECT_EQ(ReadFile(Prog("send/3/notes.txt")), "mine");
+}
+
+TEST_F(Save, ALinkFolderThatIsALinkIsReplacedNeverFollowed) {
+    PutClientIni("example-mirc.ini");
+    std::filesystem::create_directories(dir.file("elsewhere"));
+    std::filesystem::create_directory_symlink(dir.file("elsewhere"), Prog("send"));
+    model.List.Packs[1].Files[1] = {dir.file("a b.zip"), "5"};
+    ASSERT_EQ(SaveOfferList(model, env, messages), SaveOutcome::Saved);
+    EXPECT_FALSE(std::filesystem::is_symlink(Prog("send")));
+    EXPECT_TRUE(std::filesystem::is_symlink(Prog("send/1/a_b.zip")));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.file("elsewhere")));
+}
+
 TEST_F(Save, MultiLineRepliesGoIntoRemoteAdd) {
     PutClientIni("run-to-end-crlf.ini");
     model.List.Settings.PackLinesMode = "2";
@@ -161,6 +219,13 @@ TEST_F(Save, MultiLineRepliesGoIntoRemoteAdd) {
     EXPECT_EQ(lines[7], "cm5=1:XDCC LIST1:/NOTICE *1:$nick #1 Utilities [2 file(s), 26kb] :> XDCC LIST2");
     EXPECT_EQ(lines[8], "cm6=1:XDCC LIST2:/NOTICE *1:$nick #3 Game demo [1 file(s), 0kb]");
     EXPECT_EQ(lines[9], "");
+}
+
+TEST_F(Save, AUtf8ByteOrderMarkIsEightBitTextAndReadAsTheFileWithout) {
+    WriteFile(ClientIni(), "\xEF\xBB\xBF" + Fixture("clientscript/example-mirc.ini"));
+    ASSERT_EQ(SaveOfferList(model, env, messages), SaveOutcome::Saved);
+    EXPECT_EQ(ReadFile(Prog("remote.add")), Fixture("clientscript/example.remote.add"));
+    EXPECT_EQ(ReadFile(Prog("remote.old")), Fixture("clientscript/example.remote.old"));
 }
 
 } // namespace

@@ -111,5 +111,36 @@ TEST_F(SaveFailure, AProgramFolderThatDoesNotExistIsReportedAndNothingIsCreated)
     EXPECT_EQ(messages.beeps, 0);
 }
 
+struct Utf16Case {
+    const char* name;
+    Utf16Form form;
+};
+void PrintTo(const Utf16Case& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class SaveOfUtf16ClientIni : public SaveFailure, public testing::WithParamInterface<Utf16Case> {};
+
+TEST_P(SaveOfUtf16ClientIni, SavesTheListAndLeavesTheClientFilesAsTheyWere) {
+    WriteFile(ClientIni(), AsUtf16(Fixture("clientscript/example-mirc.ini"), GetParam().form));
+    const std::string clientIniBefore = ReadFile(ClientIni());
+
+    EXPECT_EQ(SaveOfferList(model, env, messages), SaveOutcome::Failed);
+
+    ExpectOneErrorNaming(ClientIni());
+    EXPECT_NE(messages.shown[0].text.find("UTF-16"), std::string::npos) << messages.shown[0].text;
+    EXPECT_NE(messages.shown[0].text.find("The offer list was saved; remote.add, remote.old, numofile.dis and "
+                                          "offer.dis were left as they were."),
+              std::string::npos);
+    ExpectClientFilesUnchanged();
+    EXPECT_EQ(ReadFile(ClientIni()), clientIniBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, SaveOfUtf16ClientIni,
+                         testing::Values(Utf16Case{"little_endian_with_mark", Utf16Form::LittleEndianMarked},
+                                         Utf16Case{"big_endian_with_mark", Utf16Form::BigEndianMarked},
+                                         Utf16Case{"little_endian_without_mark", Utf16Form::LittleEndianUnmarked}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 } // namespace
 } // namespace pkw::test

@@ -1,4 +1,3 @@
-#include "platform/ClientView.h"
 #include "platform/Environment.h"
 #include "tests/support/Files.h"
 #include "tests/support/Samples.h"
@@ -48,11 +47,6 @@ TEST(Environment, TheRunningExecutableIsNamedByItsFullPath) {
     const std::string path = RunningExecutablePath();
     EXPECT_TRUE(std::filesystem::path(path).is_absolute()) << path;
     EXPECT_EQ(std::filesystem::path(path).filename(), "test_platform");
-}
-
-TEST(ClientView, NativePathsAsTheClientUnderWineSeesThem) {
-    EXPECT_EQ(ClientPath("/home/user/packwise/"), "Z:\\home\\user\\packwise\\");
-    EXPECT_EQ(ClientPath("/srv/files/a.zip"), "Z:\\srv\\files\\a.zip");
 }
 
 } // namespace

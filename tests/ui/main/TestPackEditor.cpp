@@ -1,4 +1,4 @@
-#include "clientscript/PathSafety.h"
+#include "editor/PackOperations.h"
 #include "tests/ui/main/MainWindowFixture.h"
 
 #include <QApplication>
@@ -220,15 +220,15 @@ TEST_F(PackEditor, PickingIntoACommentPackOpensNoPickerAndRemovingDoesNothing) {
     picker.answers.clear();
 }
 
-TEST_F(PackEditor, APathTheClientWouldSplitIsRefusedWithAMessage) {
+TEST_F(PackEditor, APathAListFileCannotHoldIsRefusedWithAMessage) {
     Open();
-    const std::string path = MakeFile("two words.zip", 10);
+    const std::string path = MakeFile("say \"hi\".zip", 10);
     picker.answers = {path};
     Click("PickFile");
     EXPECT_EQ(SlotCaption(1), "");
     EXPECT_EQ(model.List.Packs[1], Pack{});
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, UnsafePathMessage(path));
+    EXPECT_EQ(messages.shown[0].text, PickRefusal(path));
 }
 
 TEST_F(PackEditor, CheckingCommentEmptiesThePackAndUncheckingDoesNotBringItBack) {

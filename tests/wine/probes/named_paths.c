@@ -1,0 +1,80 @@
+/* Opens every file that the client would open for the program: the paths after "/add -ce ", "/play " and "/run "
+   in the first aliases section of a client INI file, and the paths after "/dcc send *1:$nick " in the first
+   commands and events sections of a remote script, split at blanks as the client splits them. Prints
+   "path PATH SIZE" for each one that opens, "path PATH error CODE" for each one that does not.
+   Usage: named_paths FILE aliases|rules */
+#include "client_ini.h"
+
+static char entries[PROBE_BUFFER];
+
+static void open_path(const char* path, size_t length) {
+    char name[MAX_PATH * 4];
+    snprintf(name, sizeof name, "%.*s", (int)length, path);
+    HANDLE file = CreateFileA(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
+    LARGE_INTEGER size;
+    if (file == INVALID_HANDLE_VALUE) {
+        printf("path %s error %lu\n", name, GetLastError());
+        return;
+    }
+    if (!GetFileSizeEx(file, &size)) {
+        printf("path %s error %lu\n", name, GetLastError());
+    } else {
+        printf("path %s %lld\n", name, (long long)size.QuadPart);
+    }
+    CloseHandle(file);
+}
+
+/* The one word after each `command` in `text`. */
+static void open_word_after(const char* text, const char* command) {
+    for (const char* at = strstr(text, command); at != NULL; at = strstr(at, command)) {
+        at += strlen(command);
+        open_path(at, strcspn(at, " "));
+    }
+}
+
+/* Every word after `command` to the end of `text`. */
+static void open_words_after(const char* text, const char* command) {
+    const char* at = strstr(text, command);
+    if (at == NULL) {
+        return;
+    }
+    for (at += strlen(command); *at;) {
+        const size_t length = strcspn(at, " ");
+        if (length > 0) {
+            open_path(at, length);
+        }
+        at += length;
+        at += strspn(at, " ");
+    }
+}
+
+int main(int argc, char** argv) {
+    plain_output();
+    if (argc != 3 || (strcmp(argv[2], "aliases") != 0 && strcmp(argv[2], "rules") != 0)) {
+        fprintf(stderr, "usage: named_paths FILE aliases|rules\n");
+        return 2;
+    }
+    const char* file = argv[1];
+    if (strcmp(argv[2], "aliases") == 0) {
+        for (const char* entry = section_entries(file, "aliases", entries); *entry; entry = next_entry(entry)) {
+            const char* value = entry_value(entry);
+            if (value != NULL) {
+                open_word_after(value, "/add -ce ");
+                open_word_after(value, "/play ");
+                open_word_after(value, "/run ");
+            }
+        }
+        return 0;
+    }
+    const char* sections[] = {"commands", "events"};
+    for (int i = 0; i < 2; ++i) {
+        for (const char* entry = section_entries(file, sections[i], entries); *entry; entry = next_entry(entry)) {
+            const char* value = entry_value(entry);
+            if (value != NULL) {
+                open_words_after(value, "/dcc send *1:$nick ");
+            }
+        }
+    }
+    return 0;
+}

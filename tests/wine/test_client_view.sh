@@ -1,0 +1,428 @@
+#!/usr/bin/env bash
+# What the client sees of the files Packwise writes, read through Wine's own Windows API. The real pkwwin is driven
+# as a user would in a real X server: its first start sets the client up (and, where the case says so, Setup's
+# AutoFind sets it up again), then a Save of a prepared list 1 writes the remote scripts and the display files.
+# Small Windows programs then read the client INI file and the remote scripts as INI files, open every file that
+# the aliases and SEND rules name, and start /rpk; what they print is compared with the case's table below.
+# Usage: test_client_view.sh CASE PATH_OF_PKWWIN PROBE_DIR WINEPREFIX
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../e2e/x_session.sh"
+[ $# -eq 4 ] && [ -x "$2" ] && [ -d "$4" ] || fail "usage: $0 CASE PATH_OF_PKWWIN PROBE_DIR WINEPREFIX"
+case_name=$1 probes=$3 prefix=$4
+
+# ---- The cases. @P@ stands for the program folder and @F@ for the folder of the offered files, as the client
+# sees them (Z:\...\); every other byte is what the client must read. Lines are in the probes' format.
+setups=1
+case "$case_name" in
+realistic)
+    fixture=realistic.ini
+    sections='section mirc|section files|section aliases|section commands|section events|section text|section options|section windows'
+    aliases=$(cat <<'EOF'
+entry [aliases] alias0=/op /mode # +ooo $$1 $2 $3
+entry [aliases] alias1=/dop /mode # -ooo $$1 $2 $3
+entry [aliases] alias2=/j /join #$1 $2-
+entry [aliases] alias3=/pkwon /remote on | /events on | /add -ce @P@remote.add
+entry [aliases] alias4=/pkw /remote on | /events on | /play @P@offer.dis | /add -ce @P@remote.add
+entry [aliases] alias5=/pkwoff /remote on | /events on | /add -ce @P@remote.old
+entry [aliases] alias6=/pkfiles /remote on | /events on | /play @P@numofile.dis | /add -ce @P@remote.add
+entry [aliases] alias7=/rpk /run @P@pkwwin
+EOF
+)
+    options=$(cat <<'EOF'
+entry [options] OPTIONS=1,1,0,0,0,1,1,1,0,1,0,0,0,0,0,1,1,0,1,0,0,1,0,1,0,0,1,0,0
+entry [options] OPTIONS2=0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,1,0,1,0,0,1,0
+EOF
+)
+    remote_add=$(cat <<'EOF'
+section commands
+section events
+entry [commands] cm0=1:PING:/notice $nick pong
+entry [commands] cm1=1:TIME:/notice $nick it is $time
+entry [commands] cm2=1:XDCC SEND #1:/dcc send *1:$nick @F@tool.zip @F@manual.txt
+entry [commands] cm3=1:XDCC SEND #3:/dcc send *1:$nick @F@demo.zip
+entry [commands] cm4=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
+entry [commands] cm5=1:XDCC LIST:/NOTICE *1:$nick FILES OFFERED: #1 Tools [2 file(s), 58kb]  #3 Game demo [1 file(s), 300kb]
+entry [events] ev0=1:ON JOIN:#test:/msg $nick hello, welcome
+entry [events] ev1=1:ON TEXT:=XDCC SEND #1:?:/closemsg $1 | /dcc send *1:$nick @F@tool.zip @F@manual.txt
+entry [events] ev2=1:ON TEXT:=XDCC SEND #3:?:/closemsg $1 | /dcc send *1:$nick @F@demo.zip
+entry [events] ev3=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /NOTICE *1:$nick FILES OFFERED: #1 Tools [2 file(s), 58kb]  #3 Game demo [1 file(s), 300kb]
+EOF
+)
+    remote_old=$(cat <<'EOF'
+section commands
+section events
+entry [commands] cm0=1:PING:/notice $nick pong
+entry [commands] cm1=1:TIME:/notice $nick it is $time
+entry [commands] cm2=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
+entry [commands] cm3=1:XDCC LIST:/notice *1:$nick **Packwise By Kestrune** No Files Offered.
+entry [events] ev0=1:ON JOIN:#test:/msg $nick hello, welcome
+entry [events] ev1=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /notice *1:$nick **Packwise By Kestrune** No Files Offered.
+EOF
+)
+    ;;
+repeated_setup)
+    # Only the aliases of an earlier set-up, and set up twice more: once at the first start, once from the menu.
+    fixture=repeated-setup.ini setups=2
+    sections='section mirc|section aliases|section options|section windows'
+    aliases=$(cat <<'EOF'
+entry [aliases] alias0=/pkwon /remote on | /events on | /add -ce @P@remote.add
+entry [aliases] alias1=/pkw /remote on | /events on | /play @P@offer.dis | /add -ce @P@remote.add
+entry [aliases] alias2=/pkwoff /remote on | /events on | /add -ce @P@remote.old
+entry [aliases] alias3=/pkfiles /remote on | /events on | /play @P@numofile.dis | /add -ce @P@remote.add
+entry [aliases] alias4=/rpk /run @P@pkwwin
+EOF
+)
+    options=$(cat <<'EOF'
+entry [options] OPTIONS=1,1,0,0,0,1,1,1,0,1,0,0,0,0,0,1,1,0,1,0,0,0,0,1,0,0,1,0,0
+entry [options] OPTIONS2=0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,1,0,1,0,0,1,0
+EOF
+)
+    remote_add=$(cat <<'EOF'
+section Commands
+section Events
+entry [Commands] cm0=1:XDCC SEND #1:/dcc send *1:$nick @F@tool.zip @F@manual.txt
+entry [Commands] cm1=1:XDCC SEND #3:/dcc send *1:$nick @F@demo.zip
+entry [Commands] cm2=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
+entry [Commands] cm3=1:XDCC LIST:/NOTICE *1:$nick FILES OFFERED: #1 Tools [2 file(s), 58kb]  #3 Game demo [1 file(s), 300kb]
+entry [Events] ev0=1:ON TEXT:=XDCC SEND #1:?:/closemsg $1 | /dcc send *1:$nick @F@tool.zip @F@manual.txt
+entry [Events] ev1=1:ON TEXT:=XDCC SEND #3:?:/closemsg $1 | /dcc send *1:$nick @F@demo.zip
+entry [Events] ev2=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /NOTICE *1:$nick FILES OFFERED: #1 Tools [2 file(s), 58kb]  #3 Game demo [1 file(s), 300kb]
+EOF
+)
+    remote_old=$(cat <<'EOF'
+section Commands
+section Events
+entry [Commands] cm0=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
+entry [Commands] cm1=1:XDCC LIST:/notice *1:$nick **Packwise By Kestrune** No Files Offered.
+entry [Events] ev0=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /notice *1:$nick **Packwise By Kestrune** No Files Offered.
+EOF
+)
+    ;;
+header_after_aliases)
+    fixture=header-after-aliases.ini
+    sections='section mirc|section aliases|section options|section windows'
+    aliases=$(cat <<'EOF'
+entry [aliases] alias0=/op /mode # +o $1
+entry [aliases] alias1=/j /join #$1
+entry [aliases] alias2=/pkwon /remote on | /events on | /add -ce @P@remote.add
+entry [aliases] alias3=/pkw /remote on | /events on | /play @P@offer.dis | /add -ce @P@remote.add
+entry [aliases] alias4=/pkwoff /remote on | /events on | /add -ce @P@remote.old
+entry [aliases] alias5=/pkfiles /remote on | /events on | /play @P@numofile.dis | /add -ce @P@remote.add
+entry [aliases] alias6=/rpk /run @P@pkwwin
+EOF
+)
+    options=$(cat <<'EOF'
+entry [options] OPTIONS=1,1,0,0,0,1,1,1,0,1,0,0,0,0,0,1,1,0,1,0,0,1,0,1,0,0,1,0,0
+entry [options] OPTIONS2=0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,1,0,1,0,0,1,0
+EOF
+)
+    remote_add=$(cat <<'EOF'
+section Commands
+section Events
+entry [Commands] cm0=1:XDCC SEND #1:/dcc send *1:$nick @F@tool.zip @F@manual.txt
+entry [Commands] cm1=1:XDCC SEND #3:/dcc send *1:$nick @F@demo.zip
+entry [Commands] cm2=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
+entry [Commands] cm3=1:XDCC LIST:/NOTICE *1:$nick FILES OFFERED: #1 Tools [2 file(s), 58kb]  #3 Game demo [1 file(s), 300kb]
+entry [Events] ev0=1:ON TEXT:=XDCC SEND #1:?:/closemsg $1 | /dcc send *1:$nick @F@tool.zip @F@manual.txt
+entry [Events] ev1=1:ON TEXT:=XDCC SEND #3:?:/closemsg $1 | /dcc send *1:$nick @F@demo.zip
+entry [Events] ev2=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /NOTICE *1:$nick FILES OFFERED: #1 Tools [2 file(s), 58kb]  #3 Game demo [1 file(s), 300kb]
+EOF
+)
+    remote_old=$(cat <<'EOF'
+section Commands
+section Events
+entry [Commands] cm0=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
+entry [Commands] cm1=1:XDCC LIST:/notice *1:$nick **Packwise By Kestrune** No Files Offered.
+entry [Events] ev0=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /notice *1:$nick **Packwise By Kestrune** No Files Offered.
+EOF
+)
+    ;;
+earlier_save)
+    # The offer has been loaded once: the rule sections hold only the rules of an earlier save.
+    fixture=earlier-save.ini
+    sections='section mirc|section aliases|section commands|section events|section options'
+    aliases=$(cat <<'EOF'
+entry [aliases] alias0=/op /mode # +o $1
+entry [aliases] alias1=/pkwon /remote on | /events on | /add -ce @P@remote.add
+entry [aliases] alias2=/pkw /remote on | /events on | /play @P@offer.dis | /add -ce @P@remote.add
+entry [aliases] alias3=/pkwoff /remote on | /events on | /add -ce @P@remote.old
+entry [aliases] alias4=/pkfiles /remote on | /events on | /play @P@numofile.dis | /add -ce @P@remote.add
+entry [aliases] alias5=/rpk /run @P@pkwwin
+EOF
+)
+    options=$(cat <<'EOF'
+entry [options] OPTIONS=1,1,0,0,0,1,1,1,0,1,0,0,0,0,0,1,1,0,1,0,0,1,0,1,0,0,1,0,0
+entry [options] OPTIONS2=0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,1,0,1,0,0,1,0
+EOF
+)
+    remote_add=$(cat <<'EOF'
+section commands
+section events
+entry [commands] cm0=1:XDCC SEND #1:/dcc send *1:$nick @F@tool.zip @F@manual.txt
+entry [commands] cm1=1:XDCC SEND #3:/dcc send *1:$nick @F@demo.zip
+entry [commands] cm2=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
+entry [commands] cm3=1:XDCC LIST:/NOTICE *1:$nick FILES OFFERED: #1 Tools [2 file(s), 58kb]  #3 Game demo [1 file(s), 300kb]
+entry [events] ev0=1:ON TEXT:=XDCC SEND #1:?:/closemsg $1 | /dcc send *1:$nick @F@tool.zip @F@manual.txt
+entry [events] ev1=1:ON TEXT:=XDCC SEND #3:?:/closemsg $1 | /dcc send *1:$nick @F@demo.zip
+entry [events] ev2=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /NOTICE *1:$nick FILES OFFERED: #1 Tools [2 file(s), 58kb]  #3 Game demo [1 file(s), 300kb]
+EOF
+)
+    # The loaded offer's SEND and LIST rules stay in remote.old, before the fresh no-offer rules.
+    remote_old=$(cat <<'EOF'
+section commands
+section events
+entry [commands] cm0=1:XDCC SEND #1:/dcc send *1:$nick C:\FILES\OLD.ZIP
+entry [commands] cm1=1:XDCC LIST:/NOTICE *1:$nick FILES OFFERED: #1 Old [1 file(s), 5kb]
+entry [commands] cm2=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
+entry [commands] cm3=1:XDCC LIST:/notice *1:$nick **Packwise By Kestrune** No Files Offered.
+entry [events] ev0=1:ON TEXT:=XDCC SEND #1:?:/closemsg $1 | /dcc send *1:$nick C:\FILES\OLD.ZIP
+entry [events] ev1=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /NOTICE *1:$nick FILES OFFERED: #1 Old [1 file(s), 5kb]
+entry [events] ev2=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /notice *1:$nick **Packwise By Kestrune** No Files Offered.
+EOF
+)
+    ;;
+current_client)
+    # A current client keeps its aliases and rules in files of their own; "cmd=off" stands in [warn].
+    fixture=current-client.ini
+    sections='section chanfolder|section about|section mirc|section warn|section options|section rfiles|section afiles|section extensions|section text|section dirs|section fileserver|section ident|section Aliases'
+    aliases=$(cat <<'EOF'
+entry [Aliases] alias0=/pkwon /remote on | /events on | /add -ce @P@remote.add
+entry [Aliases] alias1=/pkw /remote on | /events on | /play @P@offer.dis | /add -ce @P@remote.add
+entry [Aliases] alias2=/pkwoff /remote on | /events on | /add -ce @P@remote.old
+entry [Aliases] alias3=/pkfiles /remote on | /events on | /play @P@numofile.dis | /add -ce @P@remote.add
+entry [Aliases] alias4=/rpk /run @P@pkwwin
+EOF
+)
+    options=$(cat <<'EOF'
+entry [options] n0=1,1,0,1,0,0,300,0,0,0,1,0,0,0,0,0,1,0,0,0,0,0,0,0
+entry [options] n1=5,100,0,0,0,0,0,0,2,1,0,1,1,0,1,0,1,1,0,0,0,0,1,0
+EOF
+)
+    remote_add=$(cat <<'EOF'
+section Commands
+section Events
+entry [Commands] cm0=1:XDCC SEND #1:/dcc send *1:$nick @F@tool.zip @F@manual.txt
+entry [Commands] cm1=1:XDCC SEND #3:/dcc send *1:$nick @F@demo.zip
+entry [Commands] cm2=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
+entry [Commands] cm3=1:XDCC LIST:/NOTICE *1:$nick FILES OFFERED: #1 Tools [2 file(s), 58kb]  #3 Game demo [1 file(s), 300kb]
+entry [Events] ev0=1:ON TEXT:=XDCC SEND #1:?:/closemsg $1 | /dcc send *1:$nick @F@tool.zip @F@manual.txt
+entry [Events] ev1=1:ON TEXT:=XDCC SEND #3:?:/closemsg $1 | /dcc send *1:$nick @F@demo.zip
+entry [Events] ev2=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /NOTICE *1:$nick FILES OFFERED: #1 Tools [2 file(s), 58kb]  #3 Game demo [1 file(s), 300kb]
+EOF
+)
+    remote_old=$(cat <<'EOF'
+section Commands
+section Events
+entry [Commands] cm0=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
+entry [Commands] cm1=1:XDCC LIST:/notice *1:$nick **Packwise By Kestrune** No Files Offered.
+entry [Events] ev0=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /notice *1:$nick **Packwise By Kestrune** No Files Offered.
+EOF
+)
+    ;;
+*)
+    fail "no case named $case_name"
+    ;;
+esac
+
+# Every case opens the same files: the four the aliases name and the program, and the offered files.
+named_by_aliases='@P@numofile.dis|@P@offer.dis|@P@pkwwin|@P@remote.add|@P@remote.old'
+named_by_rules='@F@demo.zip|@F@manual.txt|@F@tool.zip'
+
+# ---- The world: a program folder with a copy of pkwwin, the offered files, the fixture as the prefix's mirc.ini.
+work=$(mktemp -d)
+app_pid=
+started_pid=
+windows="$prefix/drive_c/windows"
+program="$work/program"
+files="$work/files"
+end_case() {
+    set +e
+    if [ -n "$started_pid" ]; then
+        kill "$started_pid" 2>/dev/null
+    fi
+    rm -f "$windows/mirc.ini"
+    end_world
+}
+trap end_case EXIT
+mkdir -p "$program" "$files" "$work/home" "$work/runtime"
+chmod 700 "$work/runtime"
+cp "$2" "$program/pkwwin"
+head -c 1234 /dev/urandom >"$files/tool.zip"
+head -c 56789 /dev/urandom >"$files/manual.txt"
+head -c 300000 /dev/urandom >"$files/demo.zip"
+cp "$here/../fixtures/wine/$fixture" "$windows/mirc.ini"
+cp "$windows/mirc.ini" "$work/original.ini"
+
+client_path() {
+    printf 'Z:%s' "${1//\//\\}"
+}
+client_program=$(client_path "$program/")
+client_files=$(client_path "$files/")
+placed() {
+    local text=${1//@P@/"$client_program"}
+    printf '%s\n' "${text//@F@/"$client_files"}"
+}
+
+export QT_QPA_PLATFORM=xcb WINEPREFIX="$prefix" WINEDEBUG=-all HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+step() {
+    echo "[${SECONDS}s] $*" >&2
+}
+
+# ---- Driven as a user would.
+start_again() {
+    "$program/pkwwin" >>"$work/pkwwin.log" 2>&1 &
+    app_pid=$!
+}
+exit_program() {
+    click_twips "$1" 6300 5610 3135 420 # Exit Packwise
+    keys_to_window "$(wait_for_window "Info")" Return
+    expect_clean_exit
+}
+
+step "set-up at the first start"
+start_x_session "$work"
+start_again
+keys_to_window "$(wait_for_window "Notice")" Return # "mIRC is now set up"
+main=$(wait_for_window "Packwise for Windows")
+for ((setup = 2; setup <= setups; setup++)); do
+    # Setup, then its first item: Re-Setup pkw (AutoFind mIRC INI File).
+    keys_to_window "$main" alt+s
+    for tries in $(seq 50); do
+        xdotool search --onlyvisible --class pkwwin 2>/dev/null | grep -qvx "$main" && break
+        sleep 0.1
+    done
+    xdotool key --clearmodifiers Return
+    # Re-Setup names the list files it deletes and asks first, No the default: Yes.
+    keys_to_window "$(wait_for_window "Re-Setup")" y
+    keys_to_window "$(wait_for_window "Notice")" Return
+done
+exit_program "$main"
+
+# A list 1 of the user's own: a nickname, two offered packs and a comment between them (file names as the picker
+# stores them, native).
+list_line() {
+    printf '"%s"\r\n' "$@"
+}
+{
+    list_line 2.00 Kestrel "$windows/mirc.ini" 0 1 1 \
+        "[**] PACKS OFFERED. /MSG %N% XDCC SEND #N for autosend pack #N" \
+        "%T% Packs Offered. (%A%kb)  Type /CTCP %N% XDCC LIST for a list of files I'm offering." \
+        "#%P% %D% [%F% file(s), %K%kb]"
+    list_line 0 Tools 58023
+    printf '"%s","%s"\r\n' "$files/tool.zip" 1234 "$files/manual.txt" 56789 "^DONE^" "^DONE^"
+    list_line 1 "--- games ---" 0
+    printf '"%s","%s"\r\n' "^DONE^" "^DONE^"
+    list_line 0 "Game demo" 300000
+    printf '"%s","%s"\r\n' "$files/demo.zip" 300000 "^DONE^" "^DONE^"
+    for _ in $(seq 4 22); do
+        list_line 0 "" 0
+        printf '"%s","%s"\r\n' "^DONE^" "^DONE^"
+    done
+} >"$program/pkw1.ini"
+
+step "Save"
+start_again
+main=$(wait_for_window "Packwise for Windows")
+click_twips "$main" 6300 4590 3135 420 # Save Offer List
+keys_to_window "$(wait_for_window "Save")" Return
+exit_program "$main"
+
+# ---- What the client sees.
+step "what the client sees"
+failures=0
+check() {
+    local what=$1 expected=$2 actual=$3
+    if ! diff -u --label "expected $what" --label "seen by the client: $what" <(printf '%s\n' "$expected") \
+        <(printf '%s\n' "$actual") >"$work/diff"; then
+        cat "$work/diff" >&2
+        failures=$((failures + 1))
+    fi
+}
+# The probes read files and need no display; only /rpk starts a program with windows.
+probe() {
+    env -u DISPLAY wine "$probes/$1.exe" "${@:2}" 2>>"$work/wine.log"
+}
+
+for name in remote.add remote.old offer.dis numofile.dis; do
+    [ -f "$program/$name" ] || fail "Save wrote no $name: $(ls "$program")"
+done
+ini=$(client_path "$windows/mirc.ini")
+view=$(probe ini_view "$ini")
+original=$(probe ini_view "$(client_path "$work/original.ini")")
+echo "--- mirc.ini as the client sees it" >&2
+printf '%s\n' "$view" >&2
+
+check "sections of mirc.ini" "${sections//|/$'\n'}" "$(grep '^section ' <<<"$view")"
+check "aliases" "$(placed "$aliases")" "$(grep -i '^entry \[aliases\] ' <<<"$view" || true)"
+check "options" "$options" "$(grep -i '^entry \[options\] ' <<<"$view" || true)"
+untouched() {
+    grep '^entry ' | grep -vi '^entry \[\(aliases\|options\)\] ' || true
+}
+check "sections that set-up leaves alone" "$(untouched <<<"$original")" "$(untouched <<<"$view")"
+check "faults in mirc.ini" "" "$(grep '^!' <<<"$view" || true)"
+
+for name in remote.add remote.old; do
+    expected=$remote_add
+    [ "$name" = remote.old ] && expected=$remote_old
+    check "$name" "$(placed "$expected")" "$(probe ini_view "$(client_path "$program/$name")")"
+done
+
+# Every named file opens, with the size Linux gives it.
+opened() {
+    local line path size native
+    while read -r line; do
+        path=${line#path }
+        size=${path##* }
+        path=${path% *}
+        path=${path% error}
+        native=${path#Z:}
+        native=${native//\\//}
+        if [ "$size" = "${size#error}" ] && [ "$size" = "$(stat -c %s "$native" 2>/dev/null)" ]; then
+            printf '%s\n' "$path"
+        else
+            printf '%s does not open as the %s bytes Linux has: %s\n' "$path" "$(stat -c %s "$native" 2>&1)" \
+                "$size"
+        fi
+    done | sort -u
+}
+check "files the aliases name" "$(placed "${named_by_aliases//|/$'\n'}")" \
+    "$(probe named_paths "$ini" aliases | opened)"
+check "files the SEND rules name" "$(placed "${named_by_rules//|/$'\n'}")" \
+    "$(probe named_paths "$(client_path "$program/remote.add")" rules | opened)"
+
+# /rpk starts the native program, which shows its window on the display the client runs on: Wine passes no
+# QT_ variable on to a native program (it hands it over renamed WINEQT_...), so it takes the platform's default.
+# The program is found by its executable and ended by its process id.
+started_by() {
+    local exe
+    for exe in /proc/[0-9]*/exe; do
+        [ "$(readlink "$exe" 2>/dev/null)" = "$1" ] && { exe=${exe#/proc/}; echo "${exe%/exe}"; return 0; }
+    done
+    return 1
+}
+run=$(wine "$probes/run_rpk.exe" "$ini" 2>>"$work/wine.log" || true)
+check "/rpk" "$(placed "run @P@pkwwin 33")" "$run"
+if [ "${run##* }" = 33 ]; then
+    for tries in $(seq 100); do
+        started_pid=$(started_by "$(realpath "$program/pkwwin")") && break
+        sleep 0.1
+    done
+fi
+if [ -z "$started_pid" ]; then
+    echo "/rpk started no pkwwin" >&2
+    failures=$((failures + 1))
+else
+    wait_for_window "Packwise for Windows" >/dev/null
+    kill "$started_pid"
+    for tries in $(seq 100); do
+        [ -d "/proc/$started_pid" ] || break
+        sleep 0.1
+    done
+    started_pid=
+fi
+step "done"
+
+[ "$failures" -eq 0 ] || fail "$failures of the client's views differ in case $case_name"
+echo "PASS: the client's view, $case_name"
