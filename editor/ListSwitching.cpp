@@ -23,6 +23,7 @@ bool CreateList(Model& model, int n, const Environment& env, Messages& messages,
     }
     model.CurrentList = n;
     ClearPacks(model.List);
+    model.StoredList = model.List;
     refreshView();
     ShowLoadMessage(messages, "Offer List #" + number + " Created and Loaded...");
     return true;
@@ -55,6 +56,7 @@ bool SwitchToList(Model& model, int n, const Environment& env, Messages& message
     case ListReadResult::Outcome::Loaded:
         break;
     }
+    next.StoredList = next.List;
     model = std::move(next);
     refreshView();
     if (!read.problem.empty()) {

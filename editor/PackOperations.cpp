@@ -23,8 +23,8 @@ void EmptySlots(Pack& pack) {
 
 } // namespace
 
-void StoreDescription(Model& model, std::string_view typed) {
-    CurrentPackOf(model).Description = StorableText(typed);
+void StoreDescription(Model& model, int n, std::string_view typed) {
+    model.List.Packs[n].Description = StorableText(typed);
 }
 
 bool SetCommentFlag(Model& model, bool checked) {
@@ -93,7 +93,7 @@ bool RemoveSelectedFile(Model& model) {
 
 void AskAndClearAllPacks(Model& model, Messages& messages) {
     const MessageAnswer answer = messages.Show("Are you sure you want to clear all entries?", "Clear All Entries",
-                                               MessageIcon::Exclamation, MessageButtons::YesNo);
+                                               MessageIcon::Exclamation, MessageButtons::YesNo, MessageAnswer::No);
     if (answer == MessageAnswer::Yes) {
         ClearPacks(model.List);
     }

@@ -12,9 +12,9 @@ namespace pkw {
 // The pack editor's operations on the model, without widgets. The window redraws after each of them (RefreshView)
 // unless the function says otherwise. SelectedFile stays with the pack numbers: nothing here moves it.
 
-// Stores the text of the current pack's description box as that pack's description; a double quote, which a list
-// file cannot hold, becomes an apostrophe.
-void StoreDescription(Model& model, std::string_view typed);
+// Stores the text of pack n's description box as that pack's description; a double quote, which a list file
+// cannot hold, becomes an apostrophe.
+void StoreDescription(Model& model, int n, std::string_view typed);
 
 // The Comment check box. Checking it empties every slot of the current pack and sets its size to "0"; clearing it
 // only clears the flag. Returns whether the view must be redrawn (only after checking).
@@ -34,8 +34,8 @@ void PickFileIntoSelectedSlot(Model& model, Messages& messages, FilePicker& pick
 // changed and nothing is redrawn.
 bool RemoveSelectedFile(Model& model);
 
-// Asks "Are you sure you want to clear all entries?"; on Yes every pack is cleared. Settings, CurrentPack and
-// SelectedFile stay.
+// Asks "Are you sure you want to clear all entries?", No the default; on Yes every pack is cleared. Settings,
+// CurrentPack and SelectedFile stay.
 void AskAndClearAllPacks(Model& model, Messages& messages);
 
 // Clears pack k and moves every later pack down one number; pack 22 ends empty.

@@ -9,16 +9,26 @@
 namespace pkw {
 
 enum class MessageIcon { None, Information, Exclamation };
-enum class MessageButtons { Ok, YesNo };
-enum class MessageAnswer { Ok, Yes, No };
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
+
+// The button of a message that Enter presses unless the message names another: OK, or Yes for a question.
+constexpr MessageAnswer FirstAnswer(MessageButtons buttons) {
+    return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Yes;
+}
 
 // Shows a message modally and returns the button pressed. Texts are bytes in the locale's encoding; a two-line
 // message separates its lines with one CR.
 class Messages {
 public:
     virtual ~Messages() = default;
+    // `defaultAnswer` is the button that Enter presses. A question whose Yes destroys something defaults to No, so
+    // that a hurried Enter keeps what is there.
     virtual MessageAnswer Show(const std::string& text, const std::string& title, MessageIcon icon,
-                               MessageButtons buttons) = 0;
+                               MessageButtons buttons, MessageAnswer defaultAnswer) = 0;
+    MessageAnswer Show(const std::string& text, const std::string& title, MessageIcon icon, MessageButtons buttons) {
+        return Show(text, title, icon, buttons, FirstAnswer(buttons));
+    }
     // A short signal of the platform, given when a save completes.
     virtual void Beep() {}
 };

@@ -54,7 +54,7 @@ std::optional<std::string> LocateClientIni(LocateMode mode, const Environment& e
 }
 
 SetupOutcome RunClientSetup(LocateMode mode, bool resetLists, const Environment& env, Messages& messages,
-                            FilePicker& picker) {
+                            FilePicker& picker, const std::string& afterFailure) {
     const std::optional<std::string> iniPath = LocateClientIni(mode, env, messages, picker);
     if (!iniPath) {
         return SetupOutcome::Cancelled;
@@ -65,7 +65,8 @@ SetupOutcome RunClientSetup(LocateMode mode, bool resetLists, const Environment&
         return SetupOutcome::Failed;
     }
     if (result.outcome != SetupResult::Outcome::Done) {
-        ReportFileError(messages, result.error, Consequence(result.outcome));
+        ReportFileError(messages, result.error,
+                        Consequence(result.outcome) + (afterFailure.empty() ? "" : "\r" + afterFailure));
         return SetupOutcome::Failed;
     }
     messages.Show(std::string("mIRC is now set up") + "\r" +

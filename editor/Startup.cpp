@@ -3,6 +3,9 @@
 #include "editor/Reports.h"
 #include "model/ListFile.h"
 #include "platform/Files.h"
+#include "platform/Posix.h"
+
+#include <vector>
 
 namespace pkw {
 namespace {
@@ -10,9 +13,9 @@ namespace {
 constexpr const char* kClosing = "Packwise will now close.";
 constexpr const char* kListKept = "The offer list in memory is unchanged.";
 
-// Runs the start-up set-up (auto mode, other lists kept). False when the program must end.
+// Runs the start-up set-up (auto mode, other lists kept). False when the program must end; a failure says so.
 bool SetUpAtStart(const Environment& env, Messages& messages, FilePicker& picker) {
-    return RunClientSetup(LocateMode::Auto, false, env, messages, picker) == SetupOutcome::Done;
+    return RunClientSetup(LocateMode::Auto, false, env, messages, picker, kClosing) == SetupOutcome::Done;
 }
 
 void ShowOldListOneNotice(Messages& messages) {
@@ -26,6 +29,29 @@ void ShowListOneStillUnusable(Messages& messages, const Environment& env, const 
     messages.Show("mIRC has been set up, but " + ListFilePath(env.ProgramDir, 1) + " is still missing or old." + "\r" +
                       consequence,
                   "Notice", MessageIcon::Information, MessageButtons::Ok);
+}
+
+// Re-Setup replaces list 1 with an empty list and deletes every other list file: it names them all and asks
+// first, No the default. True to go on, also when there is no list to lose.
+bool ConfirmListsDeleted(const Environment& env, Messages& messages) {
+    const std::string listOne = ListFilePath(env.ProgramDir, 1);
+    std::vector<std::string> files;
+    if (FileExists(listOne)) {
+        files.push_back(listOne);
+    }
+    for (std::string& path : FilesMatching(env.ProgramDir, "pkw??.ini", posix::NameOf(listOne))) {
+        files.push_back(std::move(path));
+    }
+    if (files.empty()) {
+        return true;
+    }
+    std::string text = "Re-Setup deletes these offer lists and starts again with an empty offer list 1:";
+    for (const std::string& file : files) {
+        text += "\r" + file;
+    }
+    text += "\rGo on with Re-Setup?";
+    return messages.Show(text, "Re-Setup", MessageIcon::Exclamation, MessageButtons::YesNo, MessageAnswer::No) ==
+           MessageAnswer::Yes;
 }
 
 } // namespace
@@ -51,6 +77,7 @@ StartupOutcome RunStartup(Model& model, const Environment& env, Messages& messag
         const ListReadResult read = ReadOfferList(listOne, model.List);
         switch (read.outcome) {
         case ListReadResult::Outcome::Loaded:
+            model.StoredList = model.List;
             if (!read.problem.empty()) {
                 ReportListProblem(messages, listOne, 1, read.problem);
             }
@@ -69,7 +96,8 @@ StartupOutcome RunStartup(Model& model, const Environment& env, Messages& messag
             continue;
         case ListReadResult::Outcome::Unreadable:
             // An empty window here would invite a Save that writes over the list the user has.
-            ReportFileError(messages, read.error, "Packwise cannot start without offer list 1 and will now close.");
+            ReportFileError(messages, read.error,
+                            std::string("Packwise cannot start without offer list 1.") + "\r" + kClosing);
             return StartupOutcome::Exit;
         }
     }
@@ -82,6 +110,9 @@ void ResetValuesToListOne(Model& model) {
 }
 
 bool RunResetup(Model& model, LocateMode mode, const Environment& env, Messages& messages, FilePicker& picker) {
+    if (!ConfirmListsDeleted(env, messages)) {
+        return false;
+    }
     if (RunClientSetup(mode, true, env, messages, picker) != SetupOutcome::Done) {
         return false;
     }
@@ -105,6 +136,7 @@ bool RunResetup(Model& model, LocateMode mode, const Environment& env, Messages&
     if (!read.problem.empty()) {
         ReportListProblem(messages, listOne, 1, read.problem);
     }
+    next.StoredList = next.List;
     model = std::move(next);
     return true;
 }

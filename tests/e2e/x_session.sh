@@ -20,6 +20,8 @@ start_x_session() {
     local number
     read -r -t 30 number <"$work/displayfd" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     export DISPLAY=":$number"
+    # The program must use this X server, whatever platform the caller's environment names.
+    export QT_QPA_PLATFORM=xcb
 
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     X_SESSION_PIDS+=($!)

@@ -126,7 +126,7 @@ TEST(CommentFlag, CheckingEmptiesTheSlotsAndClearingDoesNotBringThemBack) {
 TEST(StoreDescription, TurnsADoubleQuoteIntoAnApostrophe) {
     Model model;
     model.CurrentPack = 3;
-    StoreDescription(model, "The \"best\" pack, with commas");
+    StoreDescription(model, model.CurrentPack, "The \"best\" pack, with commas");
     EXPECT_EQ(model.List.Packs[3].Description, "The 'best' pack, with commas");
 }
 
@@ -246,6 +246,16 @@ TEST(ClearAllPacks, AsksAndClearsOnlyOnYes) {
     EXPECT_EQ(messages.shown[0].title, "Clear All Entries");
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(messages.shown[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(messages.shown[0].defaultAnswer, MessageAnswer::No) << "a hurried Enter keeps the packs";
+}
+
+TEST(ClearAllPacks, EnterKeepsThePacks) {
+    Model model;
+    model.List = NumberedPacks();
+    const OfferList before = model.List;
+    RecordingMessages messages; // nothing queued: answered as Enter answers
+    AskAndClearAllPacks(model, messages);
+    EXPECT_EQ(model.List, before);
 }
 
 } // namespace

@@ -124,5 +124,45 @@ TEST_F(Startup, ADamagedListOneIsLoadedAndTheUserIsToldWhatIsWrong) {
         << messages.shown[0].text;
 }
 
+TEST_F(Startup, ASetUpThatCannotWriteToTheProgramFolderSaysThatPackwiseWillClose) {
+    WriteFile(ClientIni(), SampleClientIni());
+    env.ProgramDir = program.file("missing") + "/";
+    EXPECT_EQ(Start(), StartupOutcome::Exit);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].text.find(program.file("missing/pkw1.ini")), std::string::npos)
+        << messages.shown[0].text;
+    EXPECT_EQ(messages.shown[0].text.substr(messages.shown[0].text.rfind('\r') + 1), "Packwise will now close.");
+    EXPECT_EQ(ReadFile(ClientIni()), SampleClientIni());
+}
+
+// Every I/O call of a first start failing in turn, with a full disk and with a folder that refuses writing: a
+// start-up that stops there always says that Packwise will now close, after naming the file.
+TEST(StartupFailures, EveryStartThatStopsSaysThatPackwiseWillClose) {
+    for (const int error : {ENOSPC, EACCES}) {
+        bool faultHit = true;
+        for (long call = 1; faultHit; ++call) {
+            SCOPED_TRACE("error " + std::to_string(error) + " at I/O call " + std::to_string(call));
+            TempDir root;
+            const Environment env = TestEnvironment(root.file("program") + "/", root.file("wine") + "/");
+            std::filesystem::create_directories(env.WindowsDir);
+            std::filesystem::create_directories(env.ProgramDir);
+            WriteFile(env.WindowsDir + "mirc.ini", SampleClientIni());
+            Model model;
+            RecordingMessages messages;
+            ScriptedPicker picker;
+            io_faults::Arm(call, error);
+            const StartupOutcome outcome = RunStartup(model, env, messages, picker);
+            faultHit = io_faults::CallsSoFar() >= call;
+            io_faults::Disarm();
+            if (outcome == StartupOutcome::Exit) {
+                ASSERT_FALSE(messages.shown.empty());
+                const std::string& last = messages.shown.back().text;
+                EXPECT_EQ(last.substr(last.rfind('\r') + 1), "Packwise will now close.") << last;
+                EXPECT_EQ(messages.shown.back().title, "Error");
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace pkw::test

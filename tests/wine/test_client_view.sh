@@ -294,6 +294,8 @@ for ((setup = 2; setup <= setups; setup++)); do
         sleep 0.1
     done
     xdotool key --clearmodifiers Return
+    # Re-Setup names the list files it deletes and asks first, No the default: Yes.
+    keys_to_window "$(wait_for_window "Re-Setup")" y
     keys_to_window "$(wait_for_window "Notice")" Return
 done
 exit_program "$main"

@@ -3,6 +3,7 @@
 #include "editor/ListSwitching.h"
 #include "editor/Save.h"
 #include "editor/Startup.h"
+#include "editor/UnsavedChanges.h"
 #include "ui/dialogs/InfoWindows.h"
 #include "ui/main/PackEditor.h"
 #include "ui/main/PackOptionIcons.h"
@@ -104,21 +105,25 @@ void MainWindow::ResetToListOne() {
 }
 
 void MainWindow::SwitchList(int n) {
-    if (!SwitchToList(model_, n, env_, messages_, [this] { RefreshView(); })) {
+    packEditor_->StoreTypedDescription();
+    if (!OfferToSaveChanges(model_, env_, messages_) ||
+        !SwitchToList(model_, n, env_, messages_, [this] { RefreshView(); })) {
         // Choosing the item toggled its check mark; the list in memory has not changed.
         ShowListChecks();
     }
 }
 
 void MainWindow::Resetup(LocateMode mode) {
-    if (RunResetup(model_, mode, env_, messages_, picker_)) {
+    packEditor_->StoreTypedDescription();
+    if (OfferToSaveChanges(model_, env_, messages_) && RunResetup(model_, mode, env_, messages_, picker_)) {
         ResetToListOne();
     }
 }
 
 void MainWindow::SaveClicked() {
+    packEditor_->StoreTypedDescription();
     // Redrawn only after a save that ran to its end; a refused or failed save leaves the window as it is.
-    if (SaveOfferList(model_, env_, messages_) == SaveOutcome::Saved) {
+    if (SaveAndRemember(model_, env_, messages_) == SaveOutcome::Saved) {
         RefreshView();
     }
 }
@@ -134,6 +139,11 @@ void MainWindow::ExitClicked() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    packEditor_->StoreTypedDescription();
+    if (!OfferToSaveChanges(model_, env_, messages_)) {
+        event->ignore();
+        return;
+    }
     // The program ends with this window; the commands window is the last the user sees, except right after a
     // cancelled file pick.
     if (!picker_.LastPickCancelled()) {

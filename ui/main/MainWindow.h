@@ -30,7 +30,8 @@ public:
     void ResetToListOne();
 
 protected:
-    // Unloading the window shows the commands window unless the last file pick was cancelled.
+    // Closing the window first offers to save unsaved changes (Cancel keeps it open); then it shows the commands
+    // window unless the last file pick was cancelled.
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -234,13 +234,36 @@ void PackEditor::Refresh() {
 bool PackEditor::eventFilter(QObject* watched, QEvent* event) {
     const auto box = std::find(entryDesc_.begin(), entryDesc_.end(), watched);
     if (box != entryDesc_.end()) {
-        if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            SelectPackByDescription(static_cast<int>(box - entryDesc_.begin()));
+        const int index = static_cast<int>(box - entryDesc_.begin());
+        const bool leftPress =
+            event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+        if (leftPress || event->type() == QEvent::FocusIn) {
+            SelectPackByDescription(index);
         } else if (event->type() == QEvent::FocusOut && StoresDescription(static_cast<QFocusEvent*>(event)->reason())) {
-            StoreDescriptionOnFocusLoss();
+            StoreDescriptionOf(index);
+            Refresh();
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool PackEditor::focusNextPrevChild(bool next) {
+    QWidget* focused = focusWidget();
+    const auto in = [focused](const auto& controls) {
+        return std::find(std::begin(controls), std::end(controls), focused) != std::end(controls);
+    };
+    QWidget* target = nullptr;
+    if (in(entryDesc_)) {
+        target = next ? static_cast<QWidget*>(fileEntries_[model_.SelectedFile[model_.CurrentPack]])
+                      : entries_[model_.CurrentPack];
+    } else if ((next && in(entries_.items)) || (!next && in(fileEntries_.items))) {
+        target = entryDesc_[static_cast<std::size_t>(model_.CurrentPack - 1)];
+    }
+    if (target == nullptr) {
+        return QWidget::focusNextPrevChild(next);
+    }
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void PackEditor::SelectPack(int n) {
@@ -251,20 +274,39 @@ void PackEditor::SelectPack(int n) {
     Refresh();
 }
 
+// A click into the box being edited stores what was typed before the redraw would put the model's text back.
 void PackEditor::SelectPackByDescription(int index) {
+    if (filling_) {
+        return;
+    }
+    if (entryDesc_[static_cast<std::size_t>(index)]->hasFocus()) {
+        StoreDescriptionOf(index);
+    }
     model_.CurrentPack = index + 1;
     Refresh();
 }
 
-// Whichever box lost the focus, the text stored is that of the current pack's own box.
-void PackEditor::StoreDescriptionOnFocusLoss() {
+// Each box's text goes to its own pack, whichever pack is current by then.
+void PackEditor::StoreDescriptionOf(int index) {
     if (filling_) {
         return;
     }
-    const int k = model_.CurrentPack;
-    const QLineEdit* box = entryDesc_[static_cast<std::size_t>(k - 1)];
-    StoreDescription(model_, qt::ToBytesKeeping(box->text(), model_.List.Packs[k].Description));
-    Refresh();
+    const int n = index + 1;
+    const QLineEdit* box = entryDesc_[static_cast<std::size_t>(index)];
+    StoreDescription(model_, n, qt::ToBytesKeeping(box->text(), model_.List.Packs[n].Description));
+}
+
+void PackEditor::StoreTypedDescription() {
+    for (std::size_t i = 0; i < entryDesc_.size(); ++i) {
+        if (entryDesc_[i]->hasFocus()) {
+            const int n = static_cast<int>(i) + 1;
+            const std::string before = model_.List.Packs[n].Description;
+            StoreDescriptionOf(static_cast<int>(i));
+            if (model_.List.Packs[n].Description != before) {
+                Refresh();
+            }
+        }
+    }
 }
 
 void PackEditor::SelectFileSlot(int n) {

@@ -35,6 +35,10 @@ public:
     // Pack 1 current and its option button selected, then Refresh: after start-up and Re-Setup.
     void ShowPackOne();
 
+    // Stores what was typed into the description box that has the focus, for a command that does not move the
+    // focus (a menu command, a key, an accessibility action) and must not drop it.
+    void StoreTypedDescription();
+
     // The area the editor's frames cover, in twips, from the top left of the main window's area.
     static constexpr int kWidthTwips = 9495;
     static constexpr int kHeightTwips = 6090;
@@ -44,8 +48,12 @@ signals:
     void Refreshed();
 
 protected:
-    // The description boxes: a mouse press selects the box's pack, losing the focus stores the description.
+    // The description boxes: the focus arriving (by any means) or a click selects the box's pack, losing the
+    // focus stores the description.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The 22 description boxes are one stop of Tab and Shift+Tab, at the current pack's box, as each option button
+    // group is at its selected button: passing through the boxes would select every pack on the way.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void BuildPackRows();
@@ -55,7 +63,7 @@ private:
 
     void SelectPack(int n);
     void SelectPackByDescription(int index);
-    void StoreDescriptionOnFocusLoss();
+    void StoreDescriptionOf(int index);
     void SelectFileSlot(int n);
     void CommentClicked(bool checked);
     void PickFileClicked();

@@ -23,15 +23,17 @@ TEST_F(OptionsText, EnterInTheNicknameStoresItAtOnceAndKeepsTheWindowOpen) {
     EXPECT_EQ(Settings().NickName, "Tester");
 }
 
-TEST_F(OptionsText, EnterInTheNicknameRefillsTheWindowFromTheModel) {
-    Open([](QDialog& dialog) {
+TEST_F(OptionsText, EnterInTheNicknameRefillsTheWindowButKeepsAnUnconfirmedLineMode) {
+    Open([this](QDialog& dialog) {
         ClickChild(dialog, "XLMULTI"); // not stored until OK
-        TypeInto(dialog, "NickName", "Tester");
+        TypeInto(dialog, "NickName", "Tester \"one\"");
         PressKey(dialog, Qt::Key_Enter);
-        EXPECT_TRUE(Child<QRadioButton>(dialog, "XLONE").isChecked());
+        EXPECT_EQ(BoxText(dialog, "NickName"), "Tester 'one'") << "refilled from the model";
+        EXPECT_EQ(Settings().PackLinesMode, "1");
+        EXPECT_TRUE(Child<QRadioButton>(dialog, "XLMULTI").isChecked());
         ClickChild(dialog, "SetupOK");
     });
-    EXPECT_EQ(Settings().PackLinesMode, "1");
+    EXPECT_EQ(Settings().PackLinesMode, "2");
 }
 
 TEST_F(OptionsText, ClickingOkStoresATypedNickname) {
