@@ -17,6 +17,11 @@ case_name=$1 probes=$3 prefix=$4
 # the client sees them (Z:\...\), and @xHH@ for the byte HH; every other byte is what the client must read. Lines
 # are in the probes' format.
 client=$case_name offer=three_packs
+case "$case_name" in
+odd_names | dos_paths | code_page_text)
+    client=header_after_aliases offer=$case_name
+    ;;
+esac
 setups=1
 case "$client" in
 realistic)
@@ -247,6 +252,139 @@ file 300000 @N@demo.zip
 EOF
 )
     named_by_rules='@F@demo.zip|@F@manual.txt|@F@tool.zip'
+    ;;
+odd_names)
+    # Names as a Linux user has them: blanks in folders and files, accents in UTF-8, |, $, %, a character that
+    # Windows-1252 lacks, and a Latin-1 name that is no UTF-8. Two names of pack 1 meet, without regard to case, once
+    # made safe. Every size differs, so a link to the wrong file shows.
+    load_notice=yes
+    list=$(cat <<'EOF'
+pack 0 8600 Music
+file 4100 @N@My Music/Track One.mp3
+file 4200 @N@My Music/track|one.mp3
+file 300 @N@My Music/liner.txt
+pack 0 11000 Papers
+file 5000 @N@Résumé.pdf
+file 6000 @N@Mes Papiers/Résumé 2024.pdf
+pack 0 3400 Odd
+file 700 @N@a|b.zip
+file 800 @N@100% $ure.zip
+file 900 @N@Ωmega.txt
+file 1000 @N@caf@xE9@.txt
+EOF
+)
+    remote_add=$(cat <<'EOF'
+section Commands
+section Events
+entry [Commands] cm0=1:XDCC SEND #1:/dcc send *1:$nick @P@send\1\Track_One.mp3 @P@send\1\track_one_2.mp3 @P@send\1\liner.txt
+entry [Commands] cm1=1:XDCC SEND #2:/dcc send *1:$nick @F@R@xE9@sum@xE9@.pdf @P@send\2\R@xE9@sum@xE9@_2024.pdf
+entry [Commands] cm2=1:XDCC SEND #3:/dcc send *1:$nick @P@send\3\a_b.zip @P@send\3\100___ure.zip @P@send\3\_mega.txt @P@send\3\caf_.txt
+entry [Commands] cm3=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
+entry [Commands] cm4=1:XDCC LIST:/NOTICE *1:$nick FILES OFFERED: #1 Music [3 file(s), 8kb]  #2 Papers [2 file(s), 11kb]  #3 Odd [4 file(s), 3kb]
+entry [Events] ev0=1:ON TEXT:=XDCC SEND #1:?:/closemsg $1 | /dcc send *1:$nick @P@send\1\Track_One.mp3 @P@send\1\track_one_2.mp3 @P@send\1\liner.txt
+entry [Events] ev1=1:ON TEXT:=XDCC SEND #2:?:/closemsg $1 | /dcc send *1:$nick @F@R@xE9@sum@xE9@.pdf @P@send\2\R@xE9@sum@xE9@_2024.pdf
+entry [Events] ev2=1:ON TEXT:=XDCC SEND #3:?:/closemsg $1 | /dcc send *1:$nick @P@send\3\a_b.zip @P@send\3\100___ure.zip @P@send\3\_mega.txt @P@send\3\caf_.txt
+entry [Events] ev3=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /NOTICE *1:$nick FILES OFFERED: #1 Music [3 file(s), 8kb]  #2 Papers [2 file(s), 11kb]  #3 Odd [4 file(s), 3kb]
+EOF
+)
+    named_by_rules=$(cat <<'EOF'
+@F@R@xE9@sum@xE9@.pdf
+@P@send\1\Track_One.mp3
+@P@send\1\liner.txt
+@P@send\1\track_one_2.mp3
+@P@send\2\R@xE9@sum@xE9@_2024.pdf
+@P@send\3\100___ure.zip
+@P@send\3\_mega.txt
+@P@send\3\a_b.zip
+@P@send\3\caf_.txt
+EOF
+)
+    links=$(cat <<'EOF'
+send/1/Track_One.mp3 -> @N@My Music/Track One.mp3
+send/1/liner.txt -> @N@My Music/liner.txt
+send/1/track_one_2.mp3 -> @N@My Music/track|one.mp3
+send/2/Résumé_2024.pdf -> @N@Mes Papiers/Résumé 2024.pdf
+send/3/100___ure.zip -> @N@100% $ure.zip
+send/3/_mega.txt -> @N@Ωmega.txt
+send/3/a_b.zip -> @N@a|b.zip
+send/3/caf_.txt -> @N@caf@xE9@.txt
+EOF
+)
+    ;;
+dos_paths)
+    # A list made on Windows: DOS paths in Windows-1252, in any case, one with blanks; the files are copied into the
+    # prefix's drive_c with names as Wine keeps them (UTF-8, their own case).
+    load_notice=yes
+    list=$(cat <<'EOF'
+pack 0 3350 Utilities
+file 2040 C:\OFFER\UTIL\PKZ204G.EXE
+file 1310 c:\offer\util\readme.txt
+pack 0 3100 Docs
+file 1500 C:\OFFER\Caf@xE9@.txt
+file 1600 C:\Offer\MY DOCS\READ ME.TXT
+EOF
+)
+    disk=$(cat <<'EOF'
+2040 @C@OFFER/UTIL/PKZ204G.EXE
+1310 @C@OFFER/UTIL/README.TXT
+1500 @C@OFFER/Café.txt
+1600 @C@OFFER/My Docs/Read Me.txt
+EOF
+)
+    remote_add=$(cat <<'EOF'
+section Commands
+section Events
+entry [Commands] cm0=1:XDCC SEND #1:/dcc send *1:$nick C:\OFFER\UTIL\PKZ204G.EXE c:\offer\util\readme.txt
+entry [Commands] cm1=1:XDCC SEND #2:/dcc send *1:$nick C:\OFFER\Caf@xE9@.txt @P@send\2\Read_Me.txt
+entry [Commands] cm2=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
+entry [Commands] cm3=1:XDCC LIST:/NOTICE *1:$nick FILES OFFERED: #1 Utilities [2 file(s), 3kb]  #2 Docs [2 file(s), 3kb]
+entry [Events] ev0=1:ON TEXT:=XDCC SEND #1:?:/closemsg $1 | /dcc send *1:$nick C:\OFFER\UTIL\PKZ204G.EXE c:\offer\util\readme.txt
+entry [Events] ev1=1:ON TEXT:=XDCC SEND #2:?:/closemsg $1 | /dcc send *1:$nick C:\OFFER\Caf@xE9@.txt @P@send\2\Read_Me.txt
+entry [Events] ev2=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /NOTICE *1:$nick FILES OFFERED: #1 Utilities [2 file(s), 3kb]  #2 Docs [2 file(s), 3kb]
+EOF
+)
+    named_by_rules='C:\OFFER\Caf@xE9@.txt|C:\OFFER\UTIL\PKZ204G.EXE|c:\offer\util\readme.txt|@P@send\2\Read_Me.txt'
+    links='send/2/Read_Me.txt -> @C@OFFER/My Docs/Read Me.txt'
+    ;;
+code_page_text)
+    # Descriptions of a list file in Windows-1252 bytes: "Café del Mar" and a comment "--- Été 2024 ---".
+    list=$(cat <<'EOF'
+pack 0 12345 Caf@xE9@ del Mar
+file 12345 @N@cafe.mp3
+pack 1 0 --- @xC9@t@xE9@ 2024 ---
+pack 0 2000 Mixes
+file 2000 @N@mix.mp3
+EOF
+)
+    remote_add=$(cat <<'EOF'
+section Commands
+section Events
+entry [Commands] cm0=1:XDCC SEND #1:/dcc send *1:$nick @F@cafe.mp3
+entry [Commands] cm1=1:XDCC SEND #3:/dcc send *1:$nick @F@mix.mp3
+entry [Commands] cm2=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
+entry [Commands] cm3=1:XDCC LIST:/NOTICE *1:$nick FILES OFFERED: #1 Caf@xE9@ del Mar [1 file(s), 12kb]  #3 Mixes [1 file(s), 2kb]
+entry [Events] ev0=1:ON TEXT:=XDCC SEND #1:?:/closemsg $1 | /dcc send *1:$nick @F@cafe.mp3
+entry [Events] ev1=1:ON TEXT:=XDCC SEND #3:?:/closemsg $1 | /dcc send *1:$nick @F@mix.mp3
+entry [Events] ev2=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /NOTICE *1:$nick FILES OFFERED: #1 Caf@xE9@ del Mar [1 file(s), 12kb]  #3 Mixes [1 file(s), 2kb]
+EOF
+)
+    named_by_rules='@F@cafe.mp3|@F@mix.mp3'
+    shown_rule_key='Commands cm3'
+    shown_rule='1:XDCC LIST:/NOTICE *1:$nick FILES OFFERED: #1 Caf<U+00E9> del Mar [1 file(s), 12kb]  #3 Mixes [1 file(s), 2kb]'
+    offer_dis=$(cat <<'EOF'
+[**] PACKS OFFERED. /MSG Kestrel XDCC SEND #N for autosend pack #N
+#1 Caf@xE9@ del Mar [1 file(s), 12kb]
+--- @xC9@t@xE9@ 2024 ---
+#3 Mixes [1 file(s), 2kb]
+EOF
+)
+    shown_offer=$(cat <<'EOF'
+[**] PACKS OFFERED. /MSG Kestrel XDCC SEND #N for autosend pack #N
+#1 Caf<U+00E9> del Mar [1 file(s), 12kb]
+--- <U+00C9>t<U+00E9> 2024 ---
+#3 Mixes [1 file(s), 2kb]
+EOF
+)
     ;;
 esac
 # Every case opens the four files the aliases name and the program.
