@@ -3,6 +3,7 @@
 #include "editor/Reports.h"
 #include "model/PackFigures.h"
 #include "model/StorableText.h"
+#include "platform/ClientView.h"
 #include "platform/Files.h"
 
 #include <cstdint>
@@ -40,10 +41,12 @@ bool SetCommentFlag(Model& model, bool checked) {
 }
 
 std::optional<std::string> PickRefusal(std::string_view path) {
-    const char* why = path.empty() || path.front() != '/'        ? "is not a full path"
-                      : path.find('"') != std::string_view::npos ? "holds a double quote"
-                      : path.find_first_of("\r\n") != path.npos  ? "holds a line break"
-                                                                 : nullptr;
+    const bool full = (!path.empty() && path.front() == '/') || IsDosPath(path);
+    const char* why =
+        !full                                      ? "is not a full path, which mIRC could not find"
+        : path.find('"') != std::string_view::npos ? "holds a double quote, which an offer list file cannot hold"
+        : path.find_first_of("\r\n") != path.npos  ? "holds a line break, which an offer list file cannot hold"
+                                                   : nullptr;
     if (why == nullptr) {
         return std::nullopt;
     }
@@ -53,10 +56,10 @@ std::optional<std::string> PickRefusal(std::string_view path) {
         c = (c == '\r' || c == '\n') ? '?' : c;
     }
     return "Packwise cannot put the file " + shown + " into a pack\rIts path " + why +
-           ", which an offer list file cannot hold. Rename the file or its folder and pick it again.";
+           ". Rename the file or its folder and pick it again.";
 }
 
-void PickFileIntoSelectedSlot(Model& model, Messages& messages, FilePicker& picker) {
+void PickFileIntoSelectedSlot(Model& model, const Environment& env, Messages& messages, FilePicker& picker) {
     if (CurrentPackOf(model).CommentFlag == "1") {
         return;
     }
@@ -70,7 +73,8 @@ void PickFileIntoSelectedSlot(Model& model, Messages& messages, FilePicker& pick
         return;
     }
     std::int64_t length = 0;
-    if (const FileStatus status = FileLength(path, length)) {
+    const std::string native = NativePathOf(path, env.WinePrefix, CodePage(env.CodePage)).value_or(path);
+    if (const FileStatus status = FileLength(native, length)) {
         ReportFileError(messages, *status, "The file was not put into the pack.");
         return;
     }

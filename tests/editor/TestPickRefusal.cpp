@@ -44,6 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PathCase{"line_feed_would_end_the_line_of_the_list_file", "/tmp/a\nb.zip", false, "a line break"},
                     PathCase{"delete_character_goes_through_a_link", "/tmp/a\x7f.zip", true, ""},
                     PathCase{"not_utf8_goes_through_a_link", "/tmp/bad\xff.zip", true, ""},
+                    PathCase{"dos_path_of_a_list_made_on_windows", "C:\\OFFER\\A.ZIP", true, ""},
                     PathCase{"relative_path", "files/small.bin", false, "is not a full path"},
                     PathCase{"empty_path", "", false, "is not a full path"}),
     [](const auto& row) { return std::string(row.param.name); });

@@ -1,5 +1,6 @@
 #include "ui/dialogs/FilePickerDialog.h"
 
+#include "platform/ClientView.h"
 #include "ui/dialogs/PickFileDialog.h"
 #include "ui/qt/ModalRunner.h"
 
@@ -7,6 +8,10 @@ namespace pkw {
 
 std::optional<std::string> FilePickerDialogPicker::Pick() {
     PickFileDialog dialog(lastDir_, parent_);
+    if (!winePrefix_.empty()) {
+        dialog.SetDosResolver(
+            [this](const std::string& dosPath) { return NativePathOf(dosPath, winePrefix_, CodePage(codePage_)); });
+    }
     if (qt::RunModal(dialog) != QDialog::Accepted) {
         return std::nullopt;
     }

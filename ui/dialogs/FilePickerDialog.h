@@ -18,12 +18,19 @@ public:
         : lastDir_(std::move(firstDir))
         , parent_(parent) {}
     void SetParent(QWidget* parent) { parent_ = parent; }
+    // Lets the user type a DOS path of this Wine prefix's drives (code-page bytes, as a list made on Windows holds).
+    void SetDosDrives(std::string winePrefix, std::string codePage) {
+        winePrefix_ = std::move(winePrefix);
+        codePage_ = std::move(codePage);
+    }
     std::optional<std::string> Pick() override;
     // Where the next pick opens.
     const std::string& LastDirectory() const { return lastDir_; }
 
 private:
     std::string lastDir_; // the directory the lists showed at the last successful OK; memory only
+    std::string winePrefix_;
+    std::string codePage_;
     QWidget* parent_;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/dialogs/PickFileDialog.h"
 
+#include "platform/ClientView.h"
 #include "platform/Files.h"
 #include "ui/qt/Text.h"
 #include "ui/qt/Twips.h"
@@ -235,6 +236,18 @@ void PickFileDialog::OnFileDoubleClicked() {
 void PickFileDialog::OnOk() {
     // The box still shows what the dialog put there: its bytes, whatever the locale could not show of them.
     const std::string typed = qt::ToBytesKeeping(pathBox_->text(), pathBoxBytes_);
+    if (dosResolver_ && IsDosPath(typed)) {
+        // A list made on Windows names its files so; the pack keeps the DOS path, which the client opens as it is.
+        const std::optional<std::string> native = dosResolver_(typed);
+        if (!native || !FileExists(*native)) {
+            messages_.Show("File Not Found", "Error", MessageIcon::Information, MessageButtons::Ok);
+            return;
+        }
+        pickedPath_ = typed;
+        listDirectory_ = dir_;
+        accept();
+        return;
+    }
     const std::string path = Normalised(!typed.empty() && typed.front() == '/' ? typed : dir_ + typed);
     if (IsDirectory(path)) {
         if (WithSeparator(path) == dir_) {

@@ -3,7 +3,9 @@
 #include "ui/qt/QtMessages.h"
 
 #include <QDialog>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 class QComboBox;
@@ -25,6 +27,11 @@ class PickFileDialog : public QDialog {
 public:
     // Opens on `startDir` (a directory ending in "/"), or on its nearest existing parent when it is gone.
     explicit PickFileDialog(const std::string& startDir, QWidget* parent = nullptr);
+
+    // Where a typed DOS path (a drive letter, a colon, a backslash) leads, for a list made on Windows: the native file
+    // through the Wine prefix's drive mapping, or nothing. Without it, such a path is taken in the listed folder.
+    using DosResolver = std::function<std::optional<std::string>(const std::string& dosPath)>;
+    void SetDosResolver(DosResolver resolver) { dosResolver_ = std::move(resolver); }
 
     // Valid after the dialog was accepted: the chosen file's absolute path, and the directory the lists showed.
     const std::string& PickedPath() const { return pickedPath_; }
@@ -57,6 +64,7 @@ private:
     std::string pathBoxBytes_;                     // what the dialog last put into the path box, as bytes
     std::map<std::string, std::string> lastDirOf_; // per volume root: where the user was last there
     bool filling_ = false;
+    DosResolver dosResolver_;
     std::string pickedPath_;
     std::string listDirectory_;
 };

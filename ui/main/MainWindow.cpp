@@ -34,7 +34,7 @@ MainWindow::MainWindow(Model& model, const Environment& env, Messages& messages,
     central->setObjectName(QStringLiteral("Form1Controls"));
     setCentralWidget(central);
     // The command buttons, made after the pack editor, stand on top of its area and follow it in the Tab order.
-    packEditor_ = new PackEditor(model_, messages_, picker_, central);
+    packEditor_ = new PackEditor(model_, env_, messages_, picker_, central);
     qt::PlaceInTwips(*packEditor_, 0, 0, PackEditor::kWidthTwips, PackEditor::kHeightTwips);
     connect(packEditor_, &PackEditor::Refreshed, this, &MainWindow::ShowListChecks);
     BuildCommandButtons(*central);

@@ -79,9 +79,10 @@ bool StoresDescription(Qt::FocusReason reason) {
 
 } // namespace
 
-PackEditor::PackEditor(Model& model, Messages& messages, FilePicker& picker, QWidget* parent)
+PackEditor::PackEditor(Model& model, const Environment& env, Messages& messages, FilePicker& picker, QWidget* parent)
     : QWidget(parent)
     , model_(model)
+    , env_(env)
     , messages_(messages)
     , picker_(picker) {
     setObjectName(QStringLiteral("PackEditor"));
@@ -327,7 +328,7 @@ void PackEditor::CommentClicked(bool checked) {
 }
 
 void PackEditor::PickFileClicked() {
-    PickFileIntoSelectedSlot(model_, messages_, picker_);
+    PickFileIntoSelectedSlot(model_, env_, messages_, picker_);
     Refresh();
 }
 

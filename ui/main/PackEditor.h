@@ -25,7 +25,7 @@ class PackEditor : public QWidget {
     Q_OBJECT
 
 public:
-    PackEditor(Model& model, Messages& messages, FilePicker& picker, QWidget* parent);
+    PackEditor(Model& model, const Environment& env, Messages& messages, FilePicker& picker, QWidget* parent);
     ~PackEditor() override;
 
     // Fills every control from the model. The handlers that copy a control's value into the model ignore what
@@ -74,6 +74,7 @@ private:
     void SwapClicked();
 
     Model& model_;
+    const Environment& env_;
     Messages& messages_;
     FilePicker& picker_;
     SwapState swap_;

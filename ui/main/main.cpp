@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
 
     pkw::Model model;
     pkw::FilePickerDialogPicker dialogPicker(env.ProgramDir);
+    dialogPicker.SetDosDrives(env.WinePrefix, env.CodePage);
     pkw::RememberingPicker picker(dialogPicker);
     pkw::MainWindow window(model, env, messages, picker);
     QObject::connect(&instance, &pkw::SingleInstance::RaiseRequested, &window, [&window] {
