@@ -9,8 +9,10 @@ namespace pkw {
 std::optional<std::string> FilePickerDialogPicker::Pick() {
     PickFileDialog dialog(lastDir_, parent_);
     if (!winePrefix_.empty()) {
+        const CodePage codePage(codePage_);
         dialog.SetDosResolver(
-            [this](const std::string& dosPath) { return NativePathOf(dosPath, winePrefix_, CodePage(codePage_)); });
+            [this, codePage](const std::string& dosPath) { return NativePathOf(dosPath, winePrefix_, codePage); },
+            codePage);
     }
     if (qt::RunModal(dialog) != QDialog::Accepted) {
         return std::nullopt;

@@ -233,17 +233,23 @@ void PickFileDialog::OnFileDoubleClicked() {
     OnOk();
 }
 
+void PickFileDialog::SetDosResolver(DosResolver resolver, const CodePage& codePage) {
+    dosResolver_ = std::move(resolver);
+    dosText_.emplace(codePage);
+}
+
 void PickFileDialog::OnOk() {
     // The box still shows what the dialog put there: its bytes, whatever the locale could not show of them.
     const std::string typed = qt::ToBytesKeeping(pathBox_->text(), pathBoxBytes_);
     if (dosResolver_ && IsDosPath(typed)) {
         // A list made on Windows names its files so; the pack keeps the DOS path, which the client opens as it is.
-        const std::optional<std::string> native = dosResolver_(typed);
+        const std::optional<std::string> dosPath = dosText_->Store(pathBox_->text());
+        const std::optional<std::string> native = dosPath ? dosResolver_(*dosPath) : std::nullopt;
         if (!native || !FileExists(*native)) {
             messages_.Show("File Not Found", "Error", MessageIcon::Information, MessageButtons::Ok);
             return;
         }
-        pickedPath_ = typed;
+        pickedPath_ = *dosPath;
         listDirectory_ = dir_;
         accept();
         return;

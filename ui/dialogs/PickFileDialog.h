@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/qt/ClientText.h"
 #include "ui/qt/QtMessages.h"
 
 #include <QDialog>
@@ -29,9 +30,10 @@ public:
     explicit PickFileDialog(const std::string& startDir, QWidget* parent = nullptr);
 
     // Where a typed DOS path (a drive letter, a colon, a backslash) leads, for a list made on Windows: the native file
-    // through the Wine prefix's drive mapping, or nothing. Without it, such a path is taken in the listed folder.
+    // through the Wine prefix's drive mapping, or nothing. The path is the client's text, in `codePage`. Without a
+    // resolver, such a path is taken in the listed folder.
     using DosResolver = std::function<std::optional<std::string>(const std::string& dosPath)>;
-    void SetDosResolver(DosResolver resolver) { dosResolver_ = std::move(resolver); }
+    void SetDosResolver(DosResolver resolver, const CodePage& codePage);
 
     // Valid after the dialog was accepted: the chosen file's absolute path, and the directory the lists showed.
     const std::string& PickedPath() const { return pickedPath_; }
@@ -65,6 +67,7 @@ private:
     std::map<std::string, std::string> lastDirOf_; // per volume root: where the user was last there
     bool filling_ = false;
     DosResolver dosResolver_;
+    std::optional<qt::ClientText> dosText_;
     std::string pickedPath_;
     std::string listDirectory_;
 };

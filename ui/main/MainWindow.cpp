@@ -129,7 +129,7 @@ void MainWindow::SaveClicked() {
 }
 
 void MainWindow::MoreOptionsClicked() {
-    RunOptionsWindow(model_, this);
+    RunOptionsWindow(model_, CodePage(env_.CodePage), this);
     RefreshView();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/main/PackEditor.h"
 
 #include "model/PackFigures.h"
+#include "platform/ClientView.h"
 #include "templates/Templates.h"
 #include "ui/main/PackOptionIcons.h"
 #include "ui/main/RowOptionButton.h"
@@ -83,6 +84,7 @@ PackEditor::PackEditor(Model& model, const Environment& env, Messages& messages,
     : QWidget(parent)
     , model_(model)
     , env_(env)
+    , clientText_(CodePage(env.CodePage))
     , messages_(messages)
     , picker_(picker) {
     setObjectName(QStringLiteral("PackEditor"));
@@ -133,6 +135,7 @@ void PackEditor::BuildPackRows() {
         box->setAccessibleName(QStringLiteral("Description of pack ") + QString::number(n));
         PlaceInTwips(*box, ColumnLeft(n) + 600, top, kColumnWidth - 690, 255);
         box->installEventFilter(this);
+        qt::AcceptOnlyClientText(*box, clientText_);
         entryDesc_[static_cast<std::size_t>(n - 1)] = box;
     }
     connect(entriesGroup_, &QButtonGroup::idClicked, this, &PackEditor::SelectPack);
@@ -201,6 +204,12 @@ void PackEditor::BuildPackOptionButtons() {
     }
 }
 
+// A DOS path is the client's text; any other name is this system's.
+QString PackEditor::FileCaption(const PackFile& slot) const {
+    const QString name = IsDosPath(slot.FileName) ? clientText_.Show(slot.FileName) : FromBytes(slot.FileName);
+    return name + QStringLiteral(" - ") + FromBytes(SizeToKb(slot.FileSize)) + QStringLiteral("kb");
+}
+
 void PackEditor::Refresh() {
     filling_ = true;
     const OfferList& list = model_.List;
@@ -211,7 +220,7 @@ void PackEditor::Refresh() {
     for (int n = 1; n <= kPackCount; ++n) {
         QLineEdit* box = entryDesc_[static_cast<std::size_t>(n - 1)];
         // Setting a text lays it out anew even when it is the same; most redraws change no description.
-        const QString description = FromBytes(list.Packs[n].Description);
+        const QString description = clientText_.Show(list.Packs[n].Description);
         if (box->text() != description) {
             box->setText(description);
         }
@@ -221,8 +230,7 @@ void PackEditor::Refresh() {
     for (int n = 1; n <= kSlotCount; ++n) {
         const PackFile& slot = pack.Files[n];
         RowOptionButton* button = fileEntries_[n];
-        button->SetCaption(slot.FileSize.empty() ? QString()
-                                                 : FromBytes(slot.FileName + " - " + SizeToKb(slot.FileSize) + "kb"));
+        button->SetCaption(slot.FileSize.empty() ? QString() : FileCaption(slot));
         button->setAccessibleName(QStringLiteral("File slot %1 of pack %2").arg(n).arg(packNumber));
     }
     fileEntries_[model_.SelectedFile[model_.CurrentPack]]->setChecked(true);
@@ -294,7 +302,7 @@ void PackEditor::StoreDescriptionOf(int index) {
     }
     const int n = index + 1;
     const QLineEdit* box = entryDesc_[static_cast<std::size_t>(index)];
-    StoreDescription(model_, n, qt::ToBytesKeeping(box->text(), model_.List.Packs[n].Description));
+    StoreDescription(model_, n, clientText_.StoreKeeping(box->text(), model_.List.Packs[n].Description));
 }
 
 void PackEditor::StoreTypedDescription() {

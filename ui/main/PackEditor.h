@@ -3,6 +3,7 @@
 #include "editor/PackOperations.h"
 #include "editor/Seams.h"
 #include "model/Model.h"
+#include "ui/qt/ClientText.h"
 
 #include <QWidget>
 #include <array>
@@ -61,6 +62,7 @@ private:
     void BuildFileAndInfoFrames();
     void BuildPackOptionButtons();
 
+    QString FileCaption(const PackFile& slot) const;
     void SelectPack(int n);
     void SelectPackByDescription(int index);
     void StoreDescriptionOf(int index);
@@ -75,6 +77,7 @@ private:
 
     Model& model_;
     const Environment& env_;
+    const qt::ClientText clientText_;
     Messages& messages_;
     FilePicker& picker_;
     SwapState swap_;

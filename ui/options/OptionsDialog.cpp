@@ -3,7 +3,6 @@
 #include "model/StorableText.h"
 #include "templates/Templates.h"
 #include "ui/dialogs/InfoWindows.h"
-#include "ui/qt/Text.h"
 #include "ui/qt/Twips.h"
 
 #include <QCheckBox>
@@ -21,9 +20,9 @@ namespace {
 
 // The box's text on its way into the model. The box is corrected when a character had to be replaced, so that it
 // shows what is stored.
-std::string CommitBox(QLineEdit& box, const std::string& stored) {
-    std::string bytes = StorableText(qt::ToBytesKeeping(box.text(), stored));
-    const QString shown = qt::FromBytes(bytes);
+std::string CommitBox(QLineEdit& box, const std::string& stored, const qt::ClientText& text) {
+    std::string bytes = StorableText(text.StoreKeeping(box.text(), stored));
+    const QString shown = text.Show(bytes);
     if (box.text() != shown) {
         box.setText(shown);
     }
@@ -54,9 +53,10 @@ QLabel* Caption(QWidget* parent, const QString& name, const char* text) {
 
 } // namespace
 
-OptionsDialog::OptionsDialog(Model& model, QWidget* parent)
+OptionsDialog::OptionsDialog(Model& model, const CodePage& codePage, QWidget* parent)
     : QDialog(parent)
-    , model_(model) {
+    , model_(model)
+    , clientText_(codePage) {
     setObjectName(QStringLiteral("PkwOptions"));
     setWindowTitle(QStringLiteral("Packwise Options"));
     qt::SetUpFixedWindow(*this, 165, 435, 9315, 6240);
@@ -84,6 +84,7 @@ void OptionsDialog::CreateControls() {
     nickCaption->setBuddy(nickName_);
     qt::PlaceInTwips(*nickName_, 1095, 120, 2895, 285);
     nickName_->installEventFilter(this);
+    qt::AcceptOnlyClientText(*nickName_, clientText_);
 
     xdccList_ = new QCheckBox(QStringLiteral("XDCC LIST"), this);
     xdccList_->setObjectName(QStringLiteral("XDCCLISTCheck"));
@@ -137,6 +138,7 @@ void OptionsDialog::CreateFrame(int index, const char* caption, const char* boxN
     source->setBuddy(frame.box);
     qt::PlaceInTwips(*frame.box, 1815, 300, 7140, 285);
     frame.box->installEventFilter(this);
+    qt::AcceptOnlyClientText(*frame.box, clientText_);
 
     QLabel* destination = Caption(group, QStringLiteral("SampleCaption%1").arg(index + 1), "Sample Destination:");
     qt::PlaceInTwips(*destination, 120, 720, 1695, 255);
@@ -168,13 +170,13 @@ void OptionsDialog::FillOptionsWindow() {
     (settings.PackLinesMode == "1" ? oneLine_ : multiLine_)->setChecked(true);
 
     for (TemplateFrame& frame : frames_) {
-        frame.box->setText(qt::FromBytes(settings.*frame.field));
+        frame.box->setText(clientText_.Show(settings.*frame.field));
         frame.box->setCursorPosition(0); // a long template shows its beginning
     }
     for (TemplateFrame& frame : frames_) {
         StoreTemplate(frame);
     }
-    nickName_->setText(qt::FromBytes(settings.NickName));
+    nickName_->setText(clientText_.Show(settings.NickName));
     optionsLoading_ = false;
 }
 
@@ -188,14 +190,14 @@ void OptionsDialog::Refill() {
 
 void OptionsDialog::StoreTemplate(TemplateFrame& frame) {
     std::string& stored = model_.List.Settings.*frame.field;
-    stored = CommitBox(*frame.box, stored);
+    stored = CommitBox(*frame.box, stored, clientText_);
     // The sample changes only here: when the box is left, on Reset and when the window opens.
-    frame.sample->setText(qt::FromBytes(ExpandSample(stored, frame.packLine)));
+    frame.sample->setText(clientText_.Show(ExpandSample(stored, frame.packLine)));
 }
 
 void OptionsDialog::StoreNickName() {
     std::string& stored = model_.List.Settings.NickName;
-    stored = CommitBox(*nickName_, stored);
+    stored = CommitBox(*nickName_, stored, clientText_);
 }
 
 void OptionsDialog::CommitFocusedBox() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Model.h"
+#include "ui/qt/ClientText.h"
 
 #include <QDialog>
 #include <array>
@@ -23,7 +24,8 @@ class OptionsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    OptionsDialog(Model& model, QWidget* parent = nullptr);
+    // The nickname and the templates are the client's text, in `codePage`.
+    OptionsDialog(Model& model, const CodePage& codePage, QWidget* parent = nullptr);
     ~OptionsDialog() override;
 
     void done(int result) override;
@@ -60,6 +62,7 @@ private:
     void OnOk();
 
     Model& model_;
+    const qt::ClientText clientText_;
     bool optionsLoading_ = false;
     QLineEdit* nickName_ = nullptr;
     QCheckBox* xdccList_ = nullptr;

@@ -271,6 +271,36 @@ TEST_F(Picker, AFileWhoseNameIsNotTextIsShownAndChosenByItsRealBytes) {
     }
 }
 
+// A list made on Windows names its files by DOS paths; one typed into the box is found through the prefix's drive
+// mapping and kept as typed, in the client's code page.
+TEST_F(Picker, ATypedDosPathIsFoundThroughTheDriveMappingAndKeptInTheCodePage) {
+    test::TempDir prefix;
+    std::filesystem::create_directories(prefix.path() / "dosdevices");
+    std::filesystem::create_directories(prefix.path() / "drive_c" / "Offer");
+    std::filesystem::create_directory_symlink("../drive_c", prefix.path() / "dosdevices" / "c:");
+    test::WriteFile(prefix.file("drive_c/Offer/Caf\xc3\xa9.zip"), "1234");
+    picker.SetDosDrives(prefix.dir(), "1252");
+    const auto typeAndOk = [this](const QString& typed) {
+        script.OnNextDialog([typed](QDialog& dialog) {
+            auto& box = Child<QLineEdit>(dialog, "Text1");
+            test::GiveFocus(box);
+            box.clear();
+            test::TypeCharacters(box, typed);
+            ClickChild(dialog, "FileOK");
+            if (dialog.isVisible()) {
+                dialog.reject();
+            }
+        });
+        Pick();
+    };
+    typeAndOk(QStringLiteral("C:\\OFFER\\CAF\u00e9.ZIP")); // the names in other letter cases
+    EXPECT_EQ(picked, "C:\\OFFER\\CAF\xe9.ZIP");
+    EXPECT_TRUE(script.Messages().empty());
+    typeAndOk(QStringLiteral("C:\\Offer\\missing.zip"));
+    EXPECT_EQ(picked, std::nullopt);
+    EXPECT_EQ(script.Messages(), (std::vector<ShownMessage>{kFileNotFound}));
+}
+
 struct CloseRow {
     const char* name;
     std::function<void(QDialog&)> close;

@@ -18,7 +18,7 @@ protected:
 
     void OpenInItsLoop(ModalScript::DialogAction action) {
         script.OnNextDialogInItsLoop(std::move(action));
-        RunOptionsWindow(model, nullptr);
+        RunOptionsWindow(model, codePage, nullptr);
     }
 
     void ExpectTemplatesAsTheUserLeftThem(QDialog& dialog) {

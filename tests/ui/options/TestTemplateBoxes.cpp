@@ -145,6 +145,22 @@ TEST_F(OptionsText, BytesTheLocaleCannotShowSurviveBoxesThatWereNotEdited) {
     EXPECT_EQ(Settings().SummaryLine, before.SummaryLine);
 }
 
+TEST_F(OptionsText, TypedTextIsStoredInTheClientsCodePageAndACharacterItLacksIsRefused) {
+    Open([](QDialog& dialog) {
+        auto& nick = Child<QLineEdit>(dialog, "NickName");
+        TypeInto(dialog, "NickName", "");
+        TypeCharacters(nick, QStringLiteral("Ren\u00e9\u0436"));
+        EXPECT_EQ(nick.text(), QStringLiteral("Ren\u00e9"));
+        TypeInto(dialog, "Text1", "");
+        TypeCharacters(Child<QLineEdit>(dialog, "Text1"), QStringLiteral("Caf\u00e9 cr\u00e8me"));
+        PressKey(dialog, Qt::Key_Tab);
+        EXPECT_EQ(Shown(dialog, "Label3"), QStringLiteral("Caf\u00e9 cr\u00e8me"));
+        ClickChild(dialog, "SetupOK");
+    });
+    EXPECT_EQ(Settings().NickName, "Ren\xe9");
+    EXPECT_EQ(Settings().TopMessage, "Caf\xe9 cr\xe8me");
+}
+
 TEST_F(OptionsText, HelpOpensTheVariablesWindowAnyNumberOfTimes) {
     const ListSettings before = Settings();
     Open([this](QDialog& dialog) {

@@ -4,6 +4,7 @@
 #include "ui/qt/QtMessages.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRect>
 #include <QStringList>
@@ -178,6 +179,15 @@ void TypeInto(QWidget& root, const char* name, const QString& text) {
     box.selectAll();
     QTest::keyClick(&box, Qt::Key_Delete);
     QTest::keyClicks(&box, text);
+}
+
+void TypeCharacters(QWidget& widget, const QString& text) {
+    for (const QChar character : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(&widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(&widget, &release);
+    }
 }
 
 void PressKey(QWidget& window, Qt::Key key) {

@@ -90,6 +90,9 @@ void GiveFocus(QWidget& widget);
 void ClickChild(QWidget& root, const char* name);
 // Focuses the child named `name`, replaces its text by typing `text` key by key.
 void TypeInto(QWidget& root, const char* name, const QString& text);
+// Types `text` into `widget` as a keyboard layout that has its characters would: each key event carries its
+// character as text. QTest's own key clicks know only ASCII.
+void TypeCharacters(QWidget& widget, const QString& text);
 // One key press (and release) in the widget that has the focus in `window`.
 void PressKey(QWidget& window, Qt::Key key);
 
