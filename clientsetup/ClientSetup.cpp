@@ -95,7 +95,7 @@ SetupResult SetUpClient(const std::string& iniPath, bool resetLists, const Envir
     std::string flag = "0";
     for (int attempt = 1;; ++attempt) {
         LineReader reader(iniPath);
-        AtomicWriter rewritten(iniPath);
+        AtomicWriter rewritten(iniPath, AtLink::WriteThrough);
         FileStatus status = RewriteIniInto(*clientProgramDir, *clientExecutable, reader, rewritten, flag);
         if (!status) {
             status = CheckCanCreateBeside(env.ProgramDir + "pkw1.ini");

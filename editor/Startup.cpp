@@ -3,6 +3,7 @@
 #include "editor/Reports.h"
 #include "model/ListFile.h"
 #include "platform/Files.h"
+#include "platform/KeepAside.h"
 #include "platform/Posix.h"
 
 #include <vector>
@@ -18,9 +19,9 @@ bool SetUpAtStart(const Environment& env, Messages& messages, FilePicker& picker
     return RunClientSetup(LocateMode::Auto, false, env, messages, picker, kClosing) == SetupOutcome::Done;
 }
 
-void ShowOldListOneNotice(Messages& messages) {
+void ShowOldListOneNotice(Messages& messages, const std::string& keptAs) {
     messages.Show(std::string("Packwise has detected an old version of the PKW1.INI FILE") + "\r" +
-                      "Packwise will now reconfigure mIRC",
+                      "Packwise will now reconfigure mIRC" + "\r" + "The old file is kept as " + keptAs,
                   "Notice", MessageIcon::Information, MessageButtons::Ok);
 }
 
@@ -83,17 +84,26 @@ StartupOutcome RunStartup(Model& model, const Environment& env, Messages& messag
             }
             ReportFilesTheClientCannotName(messages, model.List, env, 1);
             return StartupOutcome::Ready;
-        case ListReadResult::Outcome::OldVersion:
+        case ListReadResult::Outcome::OldVersion: {
             if (setUp) {
                 ShowListOneStillUnusable(messages, env, kClosing);
                 return StartupOutcome::Exit;
             }
-            ShowOldListOneNotice(messages);
+            // Set-up writes a new list 1 over this file, which holds whatever the user had there.
+            const KeptAside kept = KeepAside(listOne);
+            if (kept.error) {
+                ReportFileError(messages, *kept.error,
+                                std::string("The old offer list 1 could not be kept, so it was not replaced.") + "\r" +
+                                    kClosing);
+                return StartupOutcome::Exit;
+            }
+            ShowOldListOneNotice(messages, kept.path);
             if (!SetUpAtStart(env, messages, picker)) {
                 return StartupOutcome::Exit;
             }
             setUp = true;
             continue;
+        }
         case ListReadResult::Outcome::Unreadable:
             // An empty window here would invite a Save that writes over the list the user has.
             ReportFileError(messages, read.error,

@@ -26,12 +26,16 @@ mode_t CreationMode() {
     return mode;
 }
 
-// The file that a write to `target` must replace: the existing file in any letter case, and through a symbolic link
-// the file it points to, so that a linked client INI file stays linked.
-std::string ReplacedFile(const std::string& target) {
-    std::string actual = ResolveCase(target);
+bool IsLink(const std::string& path) {
     struct stat info {};
-    if (::lstat(actual.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+    return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+// The file that a write to `target` must replace: the existing file in any letter case, and, written through, the
+// file a symbolic link points to.
+std::string ReplacedFile(const std::string& target, AtLink atLink) {
+    std::string actual = ResolveCase(target);
+    if (atLink == AtLink::WriteThrough && IsLink(actual)) {
         char resolved[PATH_MAX];
         if (::realpath(actual.c_str(), resolved) != nullptr) {
             return resolved;
@@ -55,7 +59,7 @@ void SyncFolder(const std::string& directory) {
 // would make the rename fail only at the very end, after other files of the same commit are already replaced.
 const char* WhyNotReplaceable(const std::string& path) {
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
+    if (IsLink(path) || ::stat(path.c_str(), &info) != 0) {
         return nullptr;
     }
     if (!S_ISREG(info.st_mode)) {
@@ -65,8 +69,8 @@ const char* WhyNotReplaceable(const std::string& path) {
 }
 } // namespace
 
-AtomicWriter::AtomicWriter(const std::string& target)
-    : target_(ReplacedFile(target)) {
+AtomicWriter::AtomicWriter(const std::string& target, AtLink atLink)
+    : target_(ReplacedFile(target, atLink)) {
     if (const char* why = WhyNotReplaceable(target_)) {
         status_ = FileError{FileAction::Write, target_, why};
         return;
@@ -139,7 +143,9 @@ FileStatus AtomicWriter::SyncTemporary() {
     if (!status_) {
         // The new file takes the permissions of the one it replaces.
         struct stat old {};
-        mode_t mode = ::stat(target_.c_str(), &old) == 0 ? (old.st_mode & 07777) : CreationMode();
+        // A link being replaced passes nothing on: its own bits say nothing, and its target's are another file's.
+        const bool ownFile = ::lstat(target_.c_str(), &old) == 0 && !S_ISLNK(old.st_mode);
+        mode_t mode = ownFile ? (old.st_mode & 07777) : CreationMode();
         if (posix::Fchmod(fd_, mode) != 0 || posix::Sync(fd_) != 0) {
             status_ = ErrorFromErrno(FileAction::Write, target_, errno);
         }

@@ -10,15 +10,25 @@
 
 namespace pkw {
 
+// What a write does where the target is a symbolic link.
+enum class AtLink {
+    // The program's own files live in its folder as files of their own: the link is replaced by the new file, and
+    // whatever it pointed to is left alone.
+    Replace,
+    // A file the user may have linked on purpose (the client's INI file): the file it points to is replaced, and the
+    // link stays.
+    WriteThrough,
+};
+
 // Writes a file completely or not at all. Bytes go to a temporary file in the target's own folder; Commit flushes
 // it to disk and renames it over the target (an existing target is replaced under its own name, whatever its
-// letter case, and keeps its permissions). Until Commit succeeds the old file is untouched; a writer destroyed
-// without a successful Commit removes its temporary file. The first failure is kept: Status tells it at any time,
-// Commit reports it. A target that is read-only (no write permission for anyone) is not replaced: the writer
-// fails from the start.
+// letter case, and keeps its permissions; a link, as `AtLink` says). Until Commit succeeds the old file is untouched; a
+// writer destroyed without a successful Commit removes its temporary file. The first failure is kept: Status tells it
+// at any time, Commit reports it. A target that is read-only (no write permission for anyone) is not replaced: the
+// writer fails from the start.
 class AtomicWriter {
 public:
-    explicit AtomicWriter(const std::string& target);
+    explicit AtomicWriter(const std::string& target, AtLink atLink = AtLink::Replace);
     ~AtomicWriter();
     AtomicWriter(const AtomicWriter&) = delete;
     AtomicWriter& operator=(const AtomicWriter&) = delete;

@@ -103,6 +103,13 @@ int Unlink(const std::string& path) {
     return ::unlink(path.c_str());
 }
 
+int Link(const std::string& from, const std::string& to) {
+    if (Injected()) {
+        return -1;
+    }
+    return ::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), 0);
+}
+
 int Symlink(const std::string& target, const std::string& link) {
     if (Injected()) {
         return -1;

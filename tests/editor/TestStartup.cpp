@@ -82,7 +82,9 @@ TEST_F(Startup, AnOldListOneIsReplacedAfterANoticeAndTheOtherListsStay) {
     WriteFile(program.file("pkw1.ini"), JoinCrLf({"\"1.00\"", "\"Old\""}));
     WriteFile(program.file("pkw2.ini"), ListFileWith("Tester", {"kept"}));
     ASSERT_EQ(Start(), StartupOutcome::Ready);
-    EXPECT_EQ(Texts(messages), (std::vector<std::string>{kOldListOne, kSetUp}));
+    EXPECT_EQ(Texts(messages), (std::vector<std::string>{
+                                   kOldListOne + "\rThe old file is kept as " + program.file("pkw1.ini.old"), kSetUp}));
+    EXPECT_EQ(ReadFile(program.file("pkw1.ini.old")), JoinCrLf({"\"1.00\"", "\"Old\""}));
     EXPECT_EQ(messages.shown[0].title, "Notice");
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Information);
     EXPECT_EQ(ListOne(), JoinCrLf(DefaultListOneLines(ClientIni())));

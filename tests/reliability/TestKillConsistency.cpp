@@ -84,6 +84,8 @@ TEST_P(KillConsistency, AKillAtAnyPointLeavesEachFileOldOrNew) {
     const long calls = io_faults::CallsSoFar();
     const FileState clean = world.Current();
     ASSERT_NE(clean, world.Start());
+    const auto lost = LostKeptFiles(operation, world.Start(), clean);
+    ASSERT_TRUE(lost.empty()) << "a clean run" << Lines(lost);
 
     long killed = 0;
     for (long killAt = 1; killAt <= calls; ++killAt) {

@@ -152,7 +152,9 @@ TEST_F(ListSwitching, AnOldListFileIsReplacedByANewOneAfterANotice) {
     Choose(4);
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[0].text,
-              "Packwise has detected an old version of the PKW4.INI file\rPackwise will now create a new one");
+              "Packwise has detected an old version of the PKW4.INI file\rPackwise will now create a new one\r"
+              "The old file is kept as " +
+                  program.file("pkw4.ini.old"));
     EXPECT_EQ(messages.shown[0].title, "Packwise 2.00 for Windows");
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::None);
     EXPECT_EQ(messages.shown[1].text, "Offer List #4 Created and Loaded...");
