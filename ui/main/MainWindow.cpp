@@ -1,5 +1,6 @@
 #include "ui/main/MainWindow.h"
 
+#include "editor/CommandTextQuestion.h"
 #include "editor/ListSwitching.h"
 #include "editor/Save.h"
 #include "editor/Startup.h"
@@ -118,7 +119,8 @@ void MainWindow::Resetup(LocateMode mode) {
 
 void MainWindow::SaveClicked() {
     // Redrawn only after a save that ran to its end; a refused or failed save leaves the window as it is.
-    if (SaveOfferList(model_, env_, messages_) == SaveOutcome::Saved) {
+    CommandTextQuestion check(messages_);
+    if (SaveOfferList(model_, env_, messages_, check) == SaveOutcome::Saved) {
         RefreshView();
     }
 }
