@@ -22,18 +22,23 @@ Audience SampleAudience(std::size_t receiverBytes, std::size_t channelBytes, std
             SampleName("host.example.", hostBytes)};
 }
 
+std::string RelayPrefix(std::string_view senderNick, const Audience& audience, Delivery delivery) {
+    const bool notice = delivery == Delivery::Notice;
+    std::string prefix = ":";
+    prefix.append(senderNick);
+    prefix += "!" + audience.user + "@" + audience.host + (notice ? " NOTICE " : " PRIVMSG ") +
+              (notice ? audience.receiver : audience.channel) + " :";
+    return prefix;
+}
+
 RelayMeasure MeasureRelay(std::string_view senderNick, const Audience& audience, Delivery delivery,
                           std::size_t textBytes) {
-    const std::string_view command = delivery == Delivery::Notice ? "NOTICE" : "PRIVMSG";
-    const std::string& target = delivery == Delivery::Notice ? audience.receiver : audience.channel;
-    // command " " target " :"
-    const std::size_t commandBytes = command.size() + 1 + target.size() + 2;
-
     RelayMeasure measure;
-    measure.prefixBytes =
-        1 + senderNick.size() + 1 + audience.user.size() + 1 + audience.host.size() + 1 + commandBytes;
+    measure.prefixBytes = RelayPrefix(senderNick, audience, delivery).size();
     measure.relayedBytes = measure.prefixBytes + textBytes + kLineEnd;
-    measure.sentBytes = commandBytes + textBytes + kLineEnd;
+    // The client's own line has no prefix of its own: "NOTICE target :text", the prefix without ":nick!user@host ".
+    const std::size_t sender = 1 + senderNick.size() + 1 + audience.user.size() + 1 + audience.host.size() + 1;
+    measure.sentBytes = measure.prefixBytes - sender + textBytes + kLineEnd;
     if (measure.relayedBytes > kIrcLineBytes) {
         const std::size_t room = kIrcLineBytes - kLineEnd;
         measure.cutAt = measure.prefixBytes < room ? room - measure.prefixBytes : 0;

@@ -40,6 +40,9 @@ struct RelayMeasure {
     bool TooLongToSend() const { return sentBytes > kIrcLineBytes; }
 };
 
+// The relayed line before the text: ":" nick "!" user "@" host " NOTICE " target " :" (or " PRIVMSG " channel).
+std::string RelayPrefix(std::string_view senderNick, const Audience& audience, Delivery delivery);
+
 RelayMeasure MeasureRelay(std::string_view senderNick, const Audience& audience, Delivery delivery,
                           std::size_t textBytes);
 

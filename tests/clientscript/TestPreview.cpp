@@ -292,6 +292,9 @@ TEST(RelayLimit, CountsTheRelayedLineAndCutsWhereItPasses512Bytes) {
         EXPECT_EQ(measure.prefixBytes, prefix) << row.name;
         EXPECT_EQ(measure.relayedBytes, row.relayedBytes) << row.name;
         EXPECT_EQ(RelayedLine(sender, row.delivery, textBytes).size(), row.relayedBytes) << row.name;
+        EXPECT_EQ(RelayPrefix(sender, kAudience, row.delivery) + std::string(textBytes, 'x') + "\r\n",
+                  RelayedLine(sender, row.delivery, textBytes))
+            << row.name;
         ASSERT_EQ(measure.cutAt.has_value(), row.lostBytes.has_value()) << row.name;
         if (row.lostBytes) {
             EXPECT_EQ(*measure.cutAt, textBytes - *row.lostBytes) << row.name;
