@@ -6,10 +6,11 @@
 #include <string_view>
 
 // How long a line of the offer is when the IRC server relays it to another user, and where the server cuts it. A
-// server takes and relays lines of at most 512 bytes, CR LF included, and cuts what does not fit without telling
-// either side. The relayed line carries the sender's prefix: ":" nick "!" user "@" host " NOTICE " target " :" text
-// CR LF (PRIVMSG for the lines that /play sends to a channel). Texts are the list's bytes, which are already in the
-// client's code page, so a byte counts as one.
+// server takes and relays lines of at most 512 bytes, CR LF included, and cuts what does not fit; the sender is not
+// told (some servers write a mark such as "[CUT]" over the last bytes that arrive). The relayed line carries the
+// sender's prefix: ":" nick "!" user "@" host " NOTICE " target " :" text CR LF (PRIVMSG for the lines that /play
+// sends to a channel). Texts are the list's bytes, already in the client's code page, so a byte counts as one; blanks
+// that end a text count too, though some servers drop them.
 namespace pkw {
 
 inline constexpr std::size_t kIrcLineBytes = 512;
