@@ -4,6 +4,8 @@
 #include "platform/Ascii.h"
 #include "templates/Templates.h"
 
+#include <optional>
+
 namespace pkw {
 namespace {
 
@@ -11,28 +13,27 @@ bool IsLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-// Where in `text` the client would see a command separator, an identifier or a variable, or npos.
-std::size_t FirstCommandText(std::string_view text, std::size_t& length) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
+// The first span of command text in `text` at or after `from`, or nothing.
+std::optional<TextSpan> NextCommandText(std::string_view text, std::size_t from) {
+    for (std::size_t i = from; i < text.size(); ++i) {
         const char next = i + 1 < text.size() ? text[i + 1] : '\0';
         if (text.substr(i, 3) == " | ") {
-            length = 3;
-            return i;
+            return TextSpan{i, 3};
         }
         if ((text[i] == '$' && (IsLetter(next) || next == '$')) || (text[i] == '%' && IsLetter(next))) {
-            length = 2;
-            return i;
+            return TextSpan{i, 2};
         }
     }
-    return std::string_view::npos;
+    return std::nullopt;
 }
 
 void Look(std::vector<CommandText>& found, const std::string& where, std::string_view text) {
-    std::size_t length = 0;
-    const std::size_t at = FirstCommandText(text, length);
-    if (at == std::string_view::npos) {
+    const std::optional<TextSpan> span = NextCommandText(text, 0);
+    if (!span) {
         return;
     }
+    const std::size_t at = span->at;
+    const std::size_t length = span->length;
     // Enough around it to find it again: the words it stands between, cut at most 8 characters before it.
     std::size_t from = at >= 8 ? at - 8 : 0;
     if (from > 0) {
@@ -47,6 +48,15 @@ void Look(std::vector<CommandText>& found, const std::string& where, std::string
 }
 
 } // namespace
+
+std::vector<TextSpan> CommandTextSpans(std::string_view text) {
+    std::vector<TextSpan> spans;
+    for (std::optional<TextSpan> span = NextCommandText(text, 0); span;
+         span = NextCommandText(text, span->at + span->length)) {
+        spans.push_back(*span);
+    }
+    return spans;
+}
 
 std::vector<CommandText> FindCommandText(const OfferList& list) {
     std::vector<CommandText> found;

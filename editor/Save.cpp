@@ -1,7 +1,7 @@
 #include "editor/Save.h"
 
 #include "clientscript/ClientFiles.h"
-#include "clientscript/CommandText.h"
+#include "editor/CheckBeforeSave.h"
 #include "editor/Reports.h"
 #include "model/ListFile.h"
 #include "platform/Ascii.h"
@@ -42,31 +42,22 @@ void ReportUnoffered(Messages& messages, const std::vector<UnofferedFile>& unoff
     messages.Show(text, "Save", MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
-// Text that mIRC would run or evaluate when it sends the offer: the user decides. True to go on.
-bool AcceptCommandText(const OfferList& list, Messages& messages) {
-    const std::vector<CommandText> found = FindCommandText(list);
-    if (found.empty()) {
-        return true;
-    }
-    std::string text = "mIRC would take parts of this offer as commands when it sends it to other users:";
-    for (const CommandText& item : found) {
-        text += "\r" + item.where + ": \"" + item.part + "\"";
-    }
-    text += "\r\" | \" ends a command and runs what follows, \"$\" and \"%\" start mIRC's identifiers and "
-            "variables. Save it as it is?";
-    return messages.Show(text, "Save", MessageIcon::Exclamation, MessageButtons::YesNo) == MessageAnswer::Yes;
-}
-
 } // namespace
 
-SaveOutcome SaveOfferList(const Model& model, const Environment& env, Messages& messages) {
+SaveOutcome SaveOfferList(Model& model, const Environment& env, Messages& messages, SaveCheck& check) {
     if (model.List.Settings.NickName == kDefaultNickName) {
         messages.Show("Go to [More Options] to change your nickname", "Notice", MessageIcon::Information,
                       MessageButtons::Ok);
         return SaveOutcome::Refused;
     }
-    if (!AcceptCommandText(model.List, messages)) {
-        return SaveOutcome::Refused;
+    if (const SaveFindings findings = CheckBeforeSave(model.List, env); !findings.Empty()) {
+        const SaveChoice choice = check.Confirm(findings);
+        if (!choice.save) {
+            return SaveOutcome::Refused;
+        }
+        if (choice.takeCurrentSizes) {
+            TakeCurrentSizes(model.List, findings.changedSizes);
+        }
     }
     if (const FileStatus status = WriteOfferList(ListFilePath(env.ProgramDir, model.CurrentList), model.List)) {
         ReportFileError(messages, *status, "The list was not saved; its old file is unchanged.");

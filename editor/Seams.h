@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-// What the program's operations ask of the windows: to show a message and to let the user pick a file. The
-// operations decide every text; the windows only show it and hand back what the user chose, and tests answer in
-// their place.
+// What the program's operations ask of the windows: to show a message, to let the user pick a file, and to show
+// what the check before Save found. The operations decide every text; the windows only show it and hand back what
+// the user chose, and tests answer in their place.
 namespace pkw {
 
 enum class MessageIcon { None, Information, Exclamation };
@@ -58,6 +58,22 @@ public:
 private:
     FilePicker& picker_;
     bool lastCancelled_ = false;
+};
+
+struct SaveFindings; // editor/CheckBeforeSave.h
+
+// What the user chose after the check before Save.
+struct SaveChoice {
+    bool save = false;             // Save anyway; false: Cancel, and nothing is written
+    bool takeCurrentSizes = false; // the files' current sizes replace those stored when they were picked
+};
+
+// Shows everything the check before Save found in one window, with "Save anyway" and "Cancel", and hands back the
+// choice. Save asks only when something was found.
+class SaveCheck {
+public:
+    virtual ~SaveCheck() = default;
+    virtual SaveChoice Confirm(const SaveFindings& findings) = 0;
 };
 
 } // namespace pkw

@@ -38,7 +38,9 @@ FileStatus MergeRemoteScripts(const BenchOffer& offer) {
 
 bool SaveWhole(const BenchOffer& offer) {
     test::QuietMessages messages;
-    return SaveOfferList(offer.model, offer.env, messages) == SaveOutcome::Saved;
+    test::ScriptedSaveCheck saveAnyway;
+    Model model = offer.model;
+    return SaveOfferList(model, offer.env, messages, saveAnyway) == SaveOutcome::Saved;
 }
 
 FileStatus SetUpClientOver(const std::string& clientIni, const Environment& env) {

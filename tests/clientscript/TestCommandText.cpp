@@ -53,5 +53,20 @@ TEST(CommandText, QuotesThePartWithWhatSurroundsIt) {
     EXPECT_EQ(found[0].part, "best of | /quit");
 }
 
+TEST(CommandText, SpansOfOneText) {
+    struct Row {
+        const char* text;
+        std::vector<TextSpan> spans;
+    };
+    const Row rows[] = {
+        {"plain text, $5 and 50%", {}}, {"a | b", {{1, 3}}},
+        {"$me|$$x", {{0, 2}, {4, 2}}},  {"100%done | $nick", {{3, 2}, {8, 3}, {11, 2}}},
+        {"a | | b", {{1, 3}}},          {"ends in $", {}},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(CommandTextSpans(row.text), row.spans) << row.text;
+    }
+}
+
 } // namespace
 } // namespace pkw::test

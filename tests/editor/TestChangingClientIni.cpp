@@ -41,7 +41,7 @@ protected:
         long reads = 0;
         io_faults::SetReadHook([&](long call) { reads = call; });
         RecordingMessages quiet;
-        EXPECT_EQ(SaveOfferList(model, env, quiet), SaveOutcome::Saved);
+        EXPECT_EQ(SaveOfferList(model, env, quiet, check), SaveOutcome::Saved);
         io_faults::SetReadHook(nullptr);
         return reads;
     }
@@ -51,6 +51,7 @@ protected:
     std::string iniPath = env.WindowsDir + "mirc.ini";
     Model model = UtilitiesAndGameDemo();
     RecordingMessages messages;
+    ScriptedSaveCheck check;
 };
 
 TEST_F(ChangingClientIni, SaveReadsAgainAndNeverSavesScriptsWithoutTheUsersRules) {
@@ -67,7 +68,7 @@ TEST_F(ChangingClientIni, SaveReadsAgainAndNeverSavesScriptsWithoutTheUsersRules
             }
         });
         RecordingMessages told;
-        const SaveOutcome outcome = SaveOfferList(model, env, told);
+        const SaveOutcome outcome = SaveOfferList(model, env, told, check);
         io_faults::SetReadHook(nullptr);
 
         ASSERT_EQ(outcome, SaveOutcome::Saved) << "read again after the change";
@@ -84,7 +85,7 @@ TEST_F(ChangingClientIni, SaveRefusesAFileThatKeepsChangingAndWritesNoClientFile
     WriteFile(env.ProgramDir + "remote.add", "old\r\n");
     long rewrites = 0;
     io_faults::SetReadHook([&](long) { WriteFile(iniPath, ClientIni("n" + std::to_string(++rewrites))); });
-    EXPECT_EQ(SaveOfferList(model, env, messages), SaveOutcome::Failed);
+    EXPECT_EQ(SaveOfferList(model, env, messages, check), SaveOutcome::Failed);
     io_faults::SetReadHook(nullptr);
 
     EXPECT_EQ(ReadFile(env.ProgramDir + "remote.add"), "old\r\n");

@@ -18,7 +18,7 @@ protected:
         earlier.List.Packs[3].Description = "";
         earlier.List.Settings.ClientOptionFlag = "1";
         RecordingMessages quiet;
-        ASSERT_EQ(SaveOfferList(earlier, env, quiet), SaveOutcome::Saved);
+        ASSERT_EQ(SaveOfferList(earlier, env, quiet, check), SaveOutcome::Saved);
         old = Current();
     }
 
@@ -51,7 +51,7 @@ protected:
 // Every I/O call failing in turn, and kills at every call, are swept in tests/reliability/.
 TEST_F(SaveFailure, AMissingClientIniFileIsReportedAndChangesNoClientFile) {
     std::filesystem::remove(ClientIni());
-    EXPECT_EQ(SaveOfferList(model, env, messages), SaveOutcome::Failed);
+    EXPECT_EQ(SaveOfferList(model, env, messages, check), SaveOutcome::Failed);
     ExpectOneErrorNaming(ClientIni());
     EXPECT_NE(
         messages.shown[0].text.find(
@@ -63,14 +63,14 @@ TEST_F(SaveFailure, AMissingClientIniFileIsReportedAndChangesNoClientFile) {
 TEST_F(SaveFailure, AnUnreadableClientIniFileIsReported) {
     std::filesystem::remove(ClientIni());
     std::filesystem::create_directory(ClientIni());
-    EXPECT_EQ(SaveOfferList(model, env, messages), SaveOutcome::Failed);
+    EXPECT_EQ(SaveOfferList(model, env, messages, check), SaveOutcome::Failed);
     ExpectOneErrorNaming(ClientIni());
     ExpectClientFilesUnchanged();
 }
 
 TEST_F(SaveFailure, AListWithoutClientIniPathIsReported) {
     model.List.Settings.ClientIniPath = "";
-    EXPECT_EQ(SaveOfferList(model, env, messages), SaveOutcome::Failed);
+    EXPECT_EQ(SaveOfferList(model, env, messages, check), SaveOutcome::Failed);
     ExpectOneErrorNaming("mirc.ini");
     ExpectClientFilesUnchanged();
 }
@@ -79,7 +79,7 @@ TEST_F(SaveFailure, AFolderWhereRemoteAddBelongsStopsTheSaveBeforeAnyScriptIsRep
     std::filesystem::remove(Prog("remote.add"));
     std::filesystem::create_directory(Prog("remote.add"));
     old.erase("remote.add");
-    EXPECT_EQ(SaveOfferList(model, env, messages), SaveOutcome::Failed);
+    EXPECT_EQ(SaveOfferList(model, env, messages, check), SaveOutcome::Failed);
     ExpectOneErrorNaming(Prog("remote.add"));
     ExpectClientFilesUnchanged();
 }
@@ -89,7 +89,7 @@ TEST_F(SaveFailure, AFolderWhereOfferDisBelongsKeepsEveryClientFileAndSaysWhatWa
     std::filesystem::remove(Prog("offer.dis"));
     std::filesystem::create_directory(Prog("offer.dis"));
     old.erase("offer.dis");
-    EXPECT_EQ(SaveOfferList(model, env, messages), SaveOutcome::Failed);
+    EXPECT_EQ(SaveOfferList(model, env, messages, check), SaveOutcome::Failed);
     ExpectOneErrorNaming(Prog("offer.dis"));
     EXPECT_NE(
         messages.shown[0].text.find(
@@ -103,7 +103,7 @@ TEST_F(SaveFailure, AFolderWhereOfferDisBelongsKeepsEveryClientFileAndSaysWhatWa
 TEST_F(SaveFailure, AProgramFolderThatDoesNotExistIsReportedAndNothingIsCreated) {
     env.ProgramDir = dir.file("gone") + "/";
     const auto before = Snapshot(dir.path());
-    EXPECT_EQ(SaveOfferList(model, env, messages), SaveOutcome::Failed);
+    EXPECT_EQ(SaveOfferList(model, env, messages, check), SaveOutcome::Failed);
     EXPECT_EQ(Snapshot(dir.path()), before);
     EXPECT_FALSE(std::filesystem::exists(dir.file("gone")));
     ASSERT_EQ(messages.shown.size(), 1u);
@@ -125,7 +125,7 @@ TEST_P(SaveOfUtf16ClientIni, SavesTheListAndLeavesTheClientFilesAsTheyWere) {
     WriteFile(ClientIni(), AsUtf16(Fixture("clientscript/example-mirc.ini"), GetParam().form));
     const std::string clientIniBefore = ReadFile(ClientIni());
 
-    EXPECT_EQ(SaveOfferList(model, env, messages), SaveOutcome::Failed);
+    EXPECT_EQ(SaveOfferList(model, env, messages, check), SaveOutcome::Failed);
 
     ExpectOneErrorNaming(ClientIni());
     EXPECT_NE(messages.shown[0].text.find("UTF-16"), std::string::npos) << messages.shown[0].text;

@@ -58,7 +58,7 @@ class SaveQuestion : public UnsavedChanges, public testing::WithParamInterface<A
 TEST_P(SaveQuestion, AnsweredGoesOnOrStays) {
     model.List.Packs[1].Description = "changed";
     messages.answers = {GetParam().answer};
-    EXPECT_EQ(OfferToSaveChanges(model, env, messages), GetParam().goesOn);
+    EXPECT_EQ(OfferToSaveChanges(model, env, messages, check), GetParam().goesOn);
     ASSERT_FALSE(messages.shown.empty());
     EXPECT_EQ(messages.shown[0].text, "Save changes to offer list #3?");
     EXPECT_EQ(messages.shown[0].buttons, MessageButtons::YesNoCancel);
@@ -84,19 +84,19 @@ TEST_F(UnsavedChanges, YesStaysWhenTheSaveDoesNotComplete) {
         SCOPED_TRACE(name);
         hinder();
         messages.answers = {MessageAnswer::Yes};
-        EXPECT_FALSE(OfferToSaveChanges(model, env, messages));
+        EXPECT_FALSE(OfferToSaveChanges(model, env, messages, check));
         EXPECT_TRUE(HasUnsavedChanges(model));
     }
 }
 
 TEST_F(UnsavedChanges, NoQuestionWhenNothingChanged) {
-    EXPECT_TRUE(OfferToSaveChanges(model, env, messages));
+    EXPECT_TRUE(OfferToSaveChanges(model, env, messages, check));
     EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(UnsavedChanges, TheListAsStoredFollowsEveryReadCreateAndCompletedSave) {
     model.List.Packs[1].Description = "saved now";
-    ASSERT_EQ(SaveAndRemember(model, env, messages), SaveOutcome::Saved);
+    ASSERT_EQ(SaveAndRemember(model, env, messages, check), SaveOutcome::Saved);
     EXPECT_FALSE(HasUnsavedChanges(model)) << "after a save";
 
     model.List.Packs[1].Description = "not saved";
@@ -109,7 +109,7 @@ TEST_F(UnsavedChanges, TheListAsStoredFollowsEveryReadCreateAndCompletedSave) {
     EXPECT_EQ(model.List.Packs[1].Description, "saved now");
 
     model.List.Settings.NickName = kDefaultNickName;
-    EXPECT_EQ(SaveAndRemember(model, env, messages), SaveOutcome::Refused);
+    EXPECT_EQ(SaveAndRemember(model, env, messages, check), SaveOutcome::Refused);
     EXPECT_TRUE(HasUnsavedChanges(model)) << "a refused save changes nothing";
 }
 

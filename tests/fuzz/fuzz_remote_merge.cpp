@@ -75,7 +75,8 @@ void CheckSavedFiles(Model model, std::string_view ini, const LinesSink& add, co
     std::filesystem::remove(dir + "remote.add");
     std::filesystem::remove(dir + "remote.old");
     QuietMessages messages;
-    const SaveOutcome outcome = SaveOfferList(model, env, messages);
+    ScriptedSaveCheck saveAnyway;
+    const SaveOutcome outcome = SaveOfferList(model, env, messages, saveAnyway);
     if (IsUtf16(ini)) {
         Require(outcome == SaveOutcome::Failed, "Save read rules from UTF-16 text");
         Require(!std::filesystem::exists(dir + "remote.add") && !std::filesystem::exists(dir + "remote.old"),

@@ -125,7 +125,8 @@ ReliabilityWorld::ReliabilityWorld(const std::string& clientIniBytes) {
 
     Model earlier = ListOneOnDisk(*this);
     RecordingMessages quiet;
-    EXPECT_EQ(SaveOfferList(earlier, Env(), quiet), SaveOutcome::Saved);
+    ScriptedSaveCheck saveAnyway;
+    EXPECT_EQ(SaveOfferList(earlier, Env(), quiet, saveAnyway), SaveOutcome::Saved);
     ListSettings other = earlier.List.Settings;
     other.NickName = "Second";
     EXPECT_FALSE(WriteNewOfferList(ProgramDir() + "pkw2.ini", other));
@@ -191,7 +192,9 @@ std::vector<Operation> WritingOperations() {
     return {
         {"Save",
          [](const ReliabilityWorld& world, RecordingMessages& messages) {
-             return FromSave(SaveOfferList(world.ModelInMemory(), world.Env(), messages));
+             Model model = world.ModelInMemory();
+             ScriptedSaveCheck saveAnyway;
+             return FromSave(SaveOfferList(model, world.Env(), messages, saveAnyway));
          },
          {listKept,
           {"The offer list was saved; remote.add, remote.old, numofile.dis and offer.dis were left", {list1}},

@@ -63,6 +63,17 @@ Model OneTool() {
     return model;
 }
 
+Model FullOffer() {
+    Model model = EmptyOffer();
+    for (int n = 1; n <= kPackCount; ++n) {
+        Pack& pack = model.List.Packs[n];
+        pack.Description = "Pack " + std::to_string(n) + " of the full offer";
+        pack.SizeBytes = std::to_string(n * 100000);
+        PutFile(pack, 1, "/offer/pack" + std::to_string(n) + ".zip", pack.SizeBytes);
+    }
+    return model;
+}
+
 std::vector<std::string> HeaderLines(const ListSettings& settings) {
     std::vector<std::string> lines{"\"2.00\""};
     for (std::string ListSettings::*field : kStoredSettings) {

@@ -28,6 +28,10 @@ Model UtilitiesAndGameDemo();
 // One pack "Tools" with one file of 2285 bytes; replies without "/closemsg" (option character "1").
 Model OneTool();
 
+// All 22 packs offered, pack n "Pack n of the full offer" with one file /offer/packn.zip of n * 100000 bytes: its
+// one-line XDCC LIST answer is far longer than an IRC line.
+Model FullOffer();
+
 void PutFile(Pack& pack, int slot, const std::string& name, const std::string& size);
 
 // The nine header lines of `settings` as a list file stores them, and the four lines of each empty pack.

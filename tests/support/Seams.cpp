@@ -34,4 +34,14 @@ std::optional<std::string> ScriptedPicker::Pick() {
     return answer;
 }
 
+SaveChoice ScriptedSaveCheck::Confirm(const SaveFindings& findings) {
+    shown.push_back(findings);
+    if (answers.empty()) {
+        return kSaveAnyway;
+    }
+    const SaveChoice answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
 } // namespace pkw::test

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "editor/CheckBeforeSave.h"
 #include "editor/Seams.h"
 
 #include <deque>
 #include <string>
 #include <vector>
 
-// Stand-ins for the windows behind the seams: message boxes and the file picker, answered from a script.
+// Stand-ins for the windows behind the seams: message boxes, the file picker and the check before Save, answered
+// from a script.
 namespace pkw::test {
 
 // Records every message the code shows and answers from a script (the next queued answer; with none queued the
@@ -65,6 +67,20 @@ public:
 
 private:
     std::string path_;
+};
+
+// Records what each check before Save showed and answers from a script; with none queued it saves anyway, sizes as
+// they are stored.
+class ScriptedSaveCheck : public SaveCheck {
+public:
+    static constexpr SaveChoice kSaveAnyway{true, false};
+    static constexpr SaveChoice kCancel{false, false};
+    static constexpr SaveChoice kSaveWithCurrentSizes{true, true};
+
+    SaveChoice Confirm(const SaveFindings& findings) override;
+
+    std::deque<SaveChoice> answers;
+    std::vector<SaveFindings> shown;
 };
 
 } // namespace pkw::test

@@ -106,7 +106,7 @@ void MainWindow::ResetToListOne() {
 
 void MainWindow::SwitchList(int n) {
     packEditor_->StoreTypedDescription();
-    if (!OfferToSaveChanges(model_, env_, messages_) ||
+    if (!OfferToSaveChanges(model_, env_, messages_, saveCheck_) ||
         !SwitchToList(model_, n, env_, messages_, [this] { RefreshView(); })) {
         // Choosing the item toggled its check mark; the list in memory has not changed.
         ShowListChecks();
@@ -115,7 +115,7 @@ void MainWindow::SwitchList(int n) {
 
 void MainWindow::Resetup(LocateMode mode) {
     packEditor_->StoreTypedDescription();
-    if (OfferToSaveChanges(model_, env_, messages_) && RunResetup(model_, mode, env_, messages_, picker_)) {
+    if (OfferToSaveChanges(model_, env_, messages_, saveCheck_) && RunResetup(model_, mode, env_, messages_, picker_)) {
         ResetToListOne();
     }
 }
@@ -123,7 +123,7 @@ void MainWindow::Resetup(LocateMode mode) {
 void MainWindow::SaveClicked() {
     packEditor_->StoreTypedDescription();
     // Redrawn only after a save that ran to its end; a refused or failed save leaves the window as it is.
-    if (SaveAndRemember(model_, env_, messages_) == SaveOutcome::Saved) {
+    if (SaveAndRemember(model_, env_, messages_, saveCheck_) == SaveOutcome::Saved) {
         RefreshView();
     }
 }
@@ -140,7 +140,7 @@ void MainWindow::ExitClicked() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     packEditor_->StoreTypedDescription();
-    if (!OfferToSaveChanges(model_, env_, messages_)) {
+    if (!OfferToSaveChanges(model_, env_, messages_, saveCheck_)) {
         event->ignore();
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/CommandTextQuestion.h"
 #include "editor/Seams.h"
 #include "editor/Setup.h"
 #include "model/Model.h"
@@ -48,6 +49,7 @@ private:
     Model& model_;
     const Environment& env_;
     Messages& messages_;
+    CommandTextQuestion saveCheck_{messages_}; // what Save asks about its findings first
     RememberingPicker& picker_;
     PackEditor* packEditor_ = nullptr;
     Numbered<QAction*, kListCount> pkwCheck_{};
