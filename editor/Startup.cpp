@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 #include "platform/KeepAside.h"
 #include "platform/Posix.h"
+#include "platform/WriterTemporaries.h"
 
 #include <vector>
 
@@ -58,6 +59,9 @@ bool ConfirmListsDeleted(const Environment& env, Messages& messages) {
 } // namespace
 
 StartupOutcome RunStartup(Model& model, const Environment& env, Messages& messages, FilePicker& picker) {
+    // A copy killed while it wrote left its temporary files behind, up to the size of the client's INI file.
+    RemoveLeftTemporaries(env.ProgramDir);
+    RemoveLeftTemporaries(env.WindowsDir);
     // Looked for on every start, although set-up searches again and nothing uses this result.
     LocateClientIni(LocateMode::Auto, env, messages, picker);
 

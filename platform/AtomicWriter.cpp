@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "platform/Posix.h"
+#include "platform/WriterTemporaries.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -75,19 +76,24 @@ AtomicWriter::AtomicWriter(const std::string& target, AtLink atLink)
         status_ = FileError{FileAction::Write, target_, why};
         return;
     }
-    tempPath_ = posix::DirectoryOf(target_) + "/." + posix::NameOf(target_) + ".pkw-XXXXXX";
+    tempPath_ = TemporaryTemplateFor(target_);
     fd_ = posix::MakeTemp(tempPath_);
     if (fd_ < 0) {
         status_ = ErrorFromErrno(FileAction::Write, target_, errno);
         tempPath_.clear();
         return;
     }
+    // Held until the writer is gone, so that the start-up clean-up of a later copy leaves this file alone.
+    lockFd_ = HoldTemporaryLock(fd_);
     buffer_.reserve(kFlushAt + 4096);
 }
 
 AtomicWriter::~AtomicWriter() {
     if (!done_) {
         Discard();
+    }
+    if (lockFd_ >= 0) {
+        ::close(lockFd_);
     }
 }
 

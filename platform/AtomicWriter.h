@@ -56,6 +56,7 @@ private:
     std::string target_;
     std::string tempPath_;
     int fd_ = -1;
+    int lockFd_ = -1; // the temporary file's lock, see WriterTemporaries.h
     FileStatus status_;
     std::string buffer_;
     std::int64_t written_ = 0;    // bytes handed to the file so far

@@ -52,6 +52,16 @@ TEST_F(Startup, FirstRunWithTheClientIniInTheWindowsDirectorySetsUpWithoutAPicke
     EXPECT_EQ(model.List.Settings, DefaultSettings(ClientIni(), "0"));
 }
 
+TEST_F(Startup, TemporaryFilesOfAKilledCopyAreRemovedFromBothFolders) {
+    WriteFile(ClientIni(), SampleClientIni());
+    WriteFile(program.file("pkw1.ini"), JoinCrLf(DefaultListOneLines(ClientIni())));
+    WriteFile(env.WindowsDir + ".mirc.ini.pkw-k1LLed", std::string(100000, 'x'));
+    WriteFile(program.file(".remote.add.pkw-k1LLed"), "half");
+    ASSERT_EQ(Start(), StartupOutcome::Ready);
+    EXPECT_EQ(Snapshot(wine.path() / "drive_c" / "windows").size(), 1u);
+    EXPECT_EQ(Snapshot(program.path()).size(), 1u);
+}
+
 TEST_F(Startup, FirstRunWithoutTheClientIniAsksTwiceAndUsesTheSecondChoice) {
     const std::string first = program.file("first.ini");
     const std::string second = program.file("second.ini");
