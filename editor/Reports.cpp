@@ -1,6 +1,7 @@
 #include "editor/Reports.h"
 
 #include "clientscript/SendFiles.h"
+#include "platform/Links.h"
 
 #include <set>
 
@@ -40,15 +41,18 @@ std::string PackNumbers(const std::set<int>& packs) {
 
 void ReportFilesTheClientCannotName(Messages& messages, const OfferList& list, const Environment& env, int n) {
     const SendPlan plan = PlanSends(list, env);
-    if (plan.links.empty() && plan.unoffered.empty()) {
-        return;
-    }
+    // Links that an earlier Save of this list put in place are how the list is offered already: nothing to say.
     std::set<int> linked;
     for (const SendLink& link : plan.links) {
-        linked.insert(link.pack);
+        if (!LinkLeadsTo(link.path, link.target)) {
+            linked.insert(link.pack);
+        }
+    }
+    if (linked.empty() && plan.unoffered.empty()) {
+        return;
     }
     std::string text = "Offer List #" + std::to_string(n) + " holds files that mIRC cannot name as they stand.";
-    if (!plan.links.empty()) {
+    if (!linked.empty()) {
         text += "\rPacks " + PackNumbers(linked) + ": Save will offer their files through links in " + env.ProgramDir +
                 "send/.";
     }

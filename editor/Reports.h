@@ -18,7 +18,8 @@ void ReportFileError(Messages& messages, const FileError& error, const std::stri
 void ReportListProblem(Messages& messages, const std::string& path, int n, const std::string& problem);
 
 // After list n was loaded: names the packs whose files mIRC cannot take by their own names (Save offers them through
-// links in the program folder) and those that cannot be offered at all, in one message. Nothing when there are none.
+// links in the program folder, unless an earlier Save placed them already) and those that cannot be offered at all,
+// in one message. Nothing when there are none.
 void ReportFilesTheClientCannotName(Messages& messages, const OfferList& list, const Environment& env, int n);
 
 } // namespace pkw

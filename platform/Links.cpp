@@ -41,15 +41,19 @@ FileStatus MakeOwnFolder(const std::string& folder) {
     return std::nullopt;
 }
 
+bool LinkLeadsTo(const std::string& link, const std::string& target) {
+    char named[4096];
+    const ssize_t length = ::readlink(link.c_str(), named, sizeof named);
+    return length >= 0 && std::string(named, static_cast<std::size_t>(length)) == target;
+}
+
 FileStatus PlaceLink(const std::string& link, const std::string& target) {
     struct stat info {};
     if (::lstat(link.c_str(), &info) == 0) {
         if (!S_ISLNK(info.st_mode)) {
             return FileError{FileAction::Replace, link, "It is not a link of Packwise's"};
         }
-        char old[4096];
-        const ssize_t length = ::readlink(link.c_str(), old, sizeof old);
-        if (length >= 0 && std::string(old, static_cast<std::size_t>(length)) == target) {
+        if (LinkLeadsTo(link, target)) {
             return std::nullopt;
         }
     }

@@ -13,6 +13,9 @@ namespace pkw {
 // is ever made through it.
 FileStatus MakeOwnFolder(const std::string& folder);
 
+// Whether a symbolic link stands at `link` and names `target`.
+bool LinkLeadsTo(const std::string& link, const std::string& target);
+
 // Places a symbolic link at `link` to `target`, replacing a link that stands there already (a temporary link renamed
 // over it, so that the name always leads somewhere). A file or folder at `link` is left alone and reported.
 FileStatus PlaceLink(const std::string& link, const std::string& target);

@@ -206,5 +206,22 @@ TEST_F(ListSwitching, APathTheClientCannotTakeIsNamedWhenTheListIsLoaded) {
     EXPECT_EQ(messages.shown[1].text, "Offer List #2 Loaded...");
 }
 
+// Everyday names (blanks) need links: said once, before they are placed; a list saved so loads without a word.
+TEST_F(ListSwitching, FilesOfferedThroughLinksPlacedAlreadyAreNotReportedAgain) {
+    model.List.Packs[1] = Pack{};
+    PutFile(model.List.Packs[1], 1, "/home/user/My Music/Track One.mp3", "4100");
+    WriteFile(program.file("pkw1.ini"), "");
+    ASSERT_FALSE(WriteOfferList(program.file("pkw1.ini"), model.List).has_value());
+    ASSERT_TRUE(Switch(1));
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_NE(messages.shown[0].text.find("Packs 1: Save will offer"), std::string::npos) << messages.shown[0].text;
+
+    std::filesystem::create_directories(program.path() / "send" / "1");
+    std::filesystem::create_symlink("/home/user/My Music/Track One.mp3", program.path() / "send/1/Track_One.mp3");
+    messages.shown.clear();
+    ASSERT_TRUE(Switch(1));
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Offer List #1 Loaded..."});
+}
+
 } // namespace
 } // namespace pkw::test
