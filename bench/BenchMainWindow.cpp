@@ -45,6 +45,7 @@ struct ShownWindow {
         }
         ClearPacks(model.List);
         ReadOfferList(ListFilePath(env.ProgramDir, 1), model.List);
+        model.StoredList = model.List; // as start-up leaves it: nothing to save before a switch
         window = std::make_unique<MainWindow>(model, env, messages, remembering);
         window->ResetToListOne();
         window->show();

@@ -2,8 +2,14 @@
 
 #include "clientscript/DisplayFiles.h"
 #include "clientscript/RemoteMerge.h"
+#include "platform/EightBitText.h"
 #include "platform/LineReader.h"
 #include "platform/LineStreams.h"
+#include "platform/Links.h"
+#include "platform/Posix.h"
+
+#include <map>
+#include <set>
 
 namespace pkw {
 namespace {
@@ -14,48 +20,122 @@ void WriteLines(AtomicWriter& out, const std::vector<std::string>& lines) {
     }
 }
 
+// The links of every pack the rules will name, each in its pack's folder of the program folder.
+FileStatus PlaceLinks(const SendPlan& plan, const std::string& programDir) {
+    if (plan.links.empty()) {
+        return std::nullopt;
+    }
+    if (FileStatus status = MakeOwnFolder(programDir + "send/")) {
+        return status;
+    }
+    std::set<std::string> folders;
+    for (const SendLink& link : plan.links) {
+        const std::string folder = posix::DirectoryOf(link.path) + "/";
+        if (folders.insert(folder).second) {
+            if (FileStatus status = MakeOwnFolder(folder)) {
+                return status;
+            }
+        }
+        if (FileStatus status = PlaceLink(link.path, link.target)) {
+            return status;
+        }
+    }
+    return std::nullopt;
+}
+
+// Links of an earlier save that no rule names any more.
+void RemoveStaleLinks(const SendPlan& plan, const std::string& programDir) {
+    std::map<std::string, std::set<std::string>> kept;
+    for (const SendLink& link : plan.links) {
+        kept[posix::DirectoryOf(link.path) + "/"].insert(posix::NameOf(link.path));
+    }
+    for (int p = 1; p <= kPackCount; ++p) {
+        const std::string folder = LinkFolder(programDir, p);
+        // A link that stays behind names a file no rule offers: harmless, and removed by the next save.
+        RemoveLinksExcept(folder, kept[folder]);
+    }
+}
+
 } // namespace
 
-ClientFiles::ClientFiles(const OfferList& list, const std::string& programDir) {
+ClientFiles::ClientFiles(const OfferList& list, const Environment& env)
+    : programDir_(env.ProgramDir) {
     const std::string& iniPath = list.Settings.ClientIniPath;
     if (iniPath.empty()) {
         status_ =
             FileError{FileAction::Read, "mirc.ini", "This offer list names no client INI file; use the Setup menu"};
         return;
     }
-    for (std::size_t i = 0; i < files_.size(); ++i) {
-        writers_[i] = &files_[i].emplace(programDir + kClientFileNames[i]);
-    }
-    AtomicWriter& remoteAdd = *writers_[0];
-    AtomicWriter& remoteOld = *writers_[1];
-
-    FileLineSink addSink(remoteAdd);
-    FileLineSink oldSink(remoteOld);
-    RemoteMerge merge(list, addSink, oldSink);
-    LineReader reader(iniPath);
-    std::string line;
-    while (!remoteAdd.Status() && !remoteOld.Status() && reader.Next(line)) {
-        merge.Line(line);
-    }
-    if (reader.Status()) {
-        status_ = reader.Status();
-        for (AtomicWriter* writer : writers_) {
-            writer->Discard();
-        }
+    plan_ = PlanSends(list, env);
+    if (!plan_.unoffered.empty()) {
         return;
     }
-    merge.Finish();
+    // mIRC rewrites its own INI file now and then; a file read while it changed may hold only some of the user's
+    // rules, so it is read again, and at last refused.
+    for (int attempt = 1;; ++attempt) {
+        for (std::size_t i = 0; i < files_.size(); ++i) {
+            writers_[i] = &files_[i].emplace(programDir_ + kClientFileNames[i]);
+        }
+        AtomicWriter& remoteAdd = *writers_[0];
+        AtomicWriter& remoteOld = *writers_[1];
+
+        FileLineSink addSink(remoteAdd);
+        FileLineSink oldSink(remoteOld);
+        RemoteMerge merge(list, plan_, addSink, oldSink);
+        LineReader reader(iniPath);
+        EightBitTextCheck text;
+        std::string line;
+        while (!remoteAdd.Status() && !remoteOld.Status() && text.IsEightBit() && reader.Next(line)) {
+            text.Look(line);
+            if (text.IsEightBit()) {
+                merge.Line(line);
+            }
+        }
+        // Rules read from UTF-16 text would be neither the user's rules nor text the client reads.
+        status_ = text.IsEightBit() ? reader.Status() : NotEightBitText(reader.Path());
+        if (!status_ && reader.ChangedSinceOpened() && attempt == kReadAttempts) {
+            status_ = ChangedWhileRead(reader.Path());
+        }
+        if (status_) {
+            for (AtomicWriter* writer : writers_) {
+                writer->Discard();
+            }
+            return;
+        }
+        if (!reader.ChangedSinceOpened()) {
+            merge.Finish();
+            break;
+        }
+    }
     WriteLines(*writers_[2], SummaryDisplayLines(list));
     WriteLines(*writers_[3], OfferDisplayLines(list));
 }
 
-ClientFilesResult WriteClientFiles(const OfferList& list, const std::string& programDir) {
-    ClientFiles files(list, programDir);
+FileStatus ClientFiles::PlaceLinks() const {
+    return pkw::PlaceLinks(plan_, programDir_);
+}
+
+void ClientFiles::RemoveStaleLinks() const {
+    pkw::RemoveStaleLinks(plan_, programDir_);
+}
+
+ClientFilesResult WriteClientFiles(const OfferList& list, const Environment& env) {
+    ClientFiles files(list, env);
+    if (!files.Unoffered().empty()) {
+        return {std::nullopt, files.Unoffered(), 0};
+    }
     if (files.Status()) {
-        return {files.Status(), 0};
+        return {files.Status(), {}, 0};
+    }
+    // The links are in place before the rules that name them are.
+    if (FileStatus status = files.PlaceLinks()) {
+        return {status, {}, 0};
     }
     const CommitResult committed = CommitTogether(files.Writers());
-    return {committed.error, committed.replaced};
+    if (!committed.error) {
+        files.RemoveStaleLinks();
+    }
+    return {committed.error, {}, committed.replaced};
 }
 
 } // namespace pkw

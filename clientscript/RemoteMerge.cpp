@@ -2,6 +2,7 @@
 
 #include "clientscript/RuleBlocks.h"
 #include "platform/Ascii.h"
+#include "platform/IniSections.h"
 
 #include <cstring>
 
@@ -57,26 +58,24 @@ std::string_view RuleTail(std::string_view line) {
 
 } // namespace
 
-RemoteMerge::RemoteMerge(const OfferList& list, LineSink& remoteAdd, LineSink& remoteOld)
+RemoteMerge::RemoteMerge(const OfferList& list, const SendPlan& sends, LineSink& remoteAdd, LineSink& remoteOld)
     : list_(list)
+    , sends_(sends)
     , add_{remoteAdd}
     , old_{remoteOld} {}
 
 void RemoteMerge::Line(std::string_view line) {
+    const bool firstLine = !lineSeen_;
+    lineSeen_ = true;
     const std::string_view trimmed = ascii::TrimSpaces(line);
     if (trimmed.empty()) {
         CloseRuns();
         return;
     }
-    if (trimmed.front() == '[') {
-        if (EqualsNoCase(trimmed, "[COMMANDS]") || EqualsNoCase(trimmed, "[EVENTS]")) {
-            // The blocks of the runs before the header belong to the section those runs stand in.
-            CloseRuns();
-            for (Output* out : {&old_, &add_}) {
-                out->sink.WriteLine("");
-                out->sink.WriteLine(line);
-            }
-        }
+    // A byte-order mark belongs to the start of the client INI file, not to a header copied into a script.
+    const std::string_view unmarked = firstLine ? ini_sections::WithoutUtf8Mark(line) : line;
+    if (const auto name = ini_sections::SectionName(unmarked)) {
+        Header(*name, unmarked);
         return;
     }
     if (line.size() < 2) {
@@ -84,7 +83,7 @@ void RemoteMerge::Line(std::string_view line) {
     }
     const char first = Upper(line[0]);
     const char second = Upper(line[1]);
-    if (first == 'C' && second == 'M') {
+    if (section_ == Section::Commands && first == 'C' && second == 'M') {
         const Words words = FindWords(line);
         if (!words.xdccList && !words.xdccSend && !words.version) {
             CopyRule(add_, Kind::Command, RuleTail(line));
@@ -92,7 +91,7 @@ void RemoteMerge::Line(std::string_view line) {
         if (!words.version) {
             CopyRule(old_, Kind::Command, RuleTail(line));
         }
-    } else if (first == 'E' && second == 'V') {
+    } else if (section_ == Section::Events && first == 'E' && second == 'V') {
         const Words words = FindWords(line);
         if (!words.xdccList && !words.xdccSend) {
             CopyRule(add_, Kind::Event, RuleTail(line));
@@ -101,43 +100,86 @@ void RemoteMerge::Line(std::string_view line) {
     }
 }
 
+void RemoteMerge::Header(std::string_view name, std::string_view line) {
+    // The blocks of the runs before the header belong to the section those runs stand in.
+    EndOfSection();
+    const bool commands = ini_sections::NameIs(name, "COMMANDS");
+    const bool events = ini_sections::NameIs(name, "EVENTS");
+    bool& seen = commands ? commandsSection_ : eventsSection_;
+    if ((!commands && !events) || seen) {
+        // The client reads only the first section of a name; later ones stay out of the scripts, rules and all.
+        section_ = Section::Other;
+        return;
+    }
+    seen = true;
+    section_ = commands ? Section::Commands : Section::Events;
+    for (Output* out : {&old_, &add_}) {
+        out->sink.WriteLine("");
+        out->sink.WriteLine(line);
+    }
+}
+
+void RemoteMerge::EndOfSection() {
+    CloseRuns();
+    // A rule section whose rules a file dropped (or that held none) still gets that file's block under its header.
+    if (section_ == Section::Commands) {
+        if (!old_.commandBlock) {
+            WriteLines(old_, NoOfferCommandBlock(old_.nextCommand), old_.nextCommand);
+        }
+        if (!add_.commandBlock) {
+            WriteLines(add_, OfferCommandBlock(list_, sends_, add_.nextCommand), add_.nextCommand);
+        }
+    } else if (section_ == Section::Events) {
+        if (!old_.eventBlock) {
+            WriteLines(old_, NoOfferEventBlock(list_.Settings, old_.nextEvent), old_.nextEvent);
+        }
+        if (!add_.eventBlock) {
+            WriteLines(add_, OfferEventBlock(list_, sends_, add_.nextEvent), add_.nextEvent);
+        }
+    }
+    section_ = Section::Other;
+}
+
 void RemoteMerge::CopyRule(Output& out, Kind kind, std::string_view tail) {
     key_.clear();
     if (kind == Kind::Command) {
         key_ += "cm";
         ascii::AppendDecimal(key_, out.nextCommand++);
-        out.inCommands = out.commandsSeen = true;
+        out.inCommands = true;
     } else {
         key_ += "ev";
         ascii::AppendDecimal(key_, out.nextEvent++);
-        out.inEvents = out.eventsSeen = true;
+        out.inEvents = true;
     }
     key_ += '=';
     key_ += tail;
     out.sink.WriteLine(key_);
 }
 
-void RemoteMerge::WriteLines(Output& out, const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) {
+void RemoteMerge::WriteLines(Output& out, const RuleBlock& block, int& next) {
+    for (const std::string& line : block.lines) {
         out.sink.WriteLine(line);
     }
+    next = block.next;
 }
 
 void RemoteMerge::CloseRuns() {
     // The block of an open run goes where the run ends, and that kind's next number moves past it.
-    auto close = [this](Output& out, bool& open, int& next, auto makeBlock) {
+    auto close = [this](Output& out, bool& open, bool& written, int& next, auto makeBlock) {
         if (!open) {
             return;
         }
-        RuleBlock block = makeBlock(next);
-        WriteLines(out, block.lines);
-        next = block.next;
+        WriteLines(out, makeBlock(next), next);
         open = false;
+        written = true;
     };
-    close(old_, old_.inCommands, old_.nextCommand, [](int c) { return NoOfferCommandBlock(c); });
-    close(old_, old_.inEvents, old_.nextEvent, [this](int e) { return NoOfferEventBlock(list_.Settings, e); });
-    close(add_, add_.inCommands, add_.nextCommand, [this](int c) { return OfferCommandBlock(list_, c); });
-    close(add_, add_.inEvents, add_.nextEvent, [this](int e) { return OfferEventBlock(list_, e); });
+    close(old_, old_.inCommands, old_.commandBlock, old_.nextCommand, [](int c) { return NoOfferCommandBlock(c); });
+    close(old_, old_.inEvents, old_.eventBlock, old_.nextEvent,
+          [this](int e) { return NoOfferEventBlock(list_.Settings, e); });
+    close(add_, add_.inCommands, add_.commandBlock, add_.nextCommand,
+          [this](int c) { return OfferCommandBlock(list_, sends_, c); });
+    close(add_, add_.inEvents, add_.eventBlock, add_.nextEvent,
+          [this](int e) { return OfferEventBlock(list_, sends_, e); });
 }
 
 void RemoteMerge::Finish() {
@@ -145,24 +187,24 @@ void RemoteMerge::Finish() {
         return;
     }
     finished_ = true;
-    // The end of the file closes a run of rules that reaches it, as a blank line would.
-    CloseRuns();
-    auto addSection = [this](Output& out, std::string_view header, const RuleBlock& block) {
+    // The end of the file ends the section it stands in, as a header would.
+    EndOfSection();
+    auto addSection = [this](Output& out, std::string_view header, const RuleBlock& block, int& next) {
         out.sink.WriteLine("");
         out.sink.WriteLine(header);
-        WriteLines(out, block.lines);
+        WriteLines(out, block, next);
     };
-    if (!add_.commandsSeen) {
-        addSection(add_, "[Commands]", OfferCommandBlock(list_, add_.nextCommand));
+    if (!commandsSection_) {
+        addSection(add_, "[Commands]", OfferCommandBlock(list_, sends_, add_.nextCommand), add_.nextCommand);
     }
-    if (!add_.eventsSeen) {
-        addSection(add_, "[Events]", OfferEventBlock(list_, add_.nextEvent));
+    if (!eventsSection_) {
+        addSection(add_, "[Events]", OfferEventBlock(list_, sends_, add_.nextEvent), add_.nextEvent);
     }
-    if (!old_.commandsSeen) {
-        addSection(old_, "[Commands]", NoOfferCommandBlock(old_.nextCommand));
+    if (!commandsSection_) {
+        addSection(old_, "[Commands]", NoOfferCommandBlock(old_.nextCommand), old_.nextCommand);
     }
-    if (!old_.eventsSeen) {
-        addSection(old_, "[Events]", NoOfferEventBlock(list_.Settings, old_.nextEvent));
+    if (!eventsSection_) {
+        addSection(old_, "[Events]", NoOfferEventBlock(list_.Settings, old_.nextEvent), old_.nextEvent);
     }
 }
 

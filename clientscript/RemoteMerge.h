@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clientscript/RuleBlocks.h"
 #include "model/Model.h"
 #include "platform/LineStreams.h"
 
@@ -13,18 +14,24 @@ namespace pkw {
 // places the responder blocks where each run of rules ends. Feed it the lines of the client INI file in order,
 // then call Finish once. Memory does not grow with the input: only the current line is looked at.
 //
-// - A line whose first two characters are "cm" or "ev" (any case) is a rule, wherever it stands. It is written
-//   with a fresh key, numbered from 0 per file and per kind, and the text after its first "=" (the whole line
-//   when it has none) without leading and trailing blanks.
+// The client reads only the first section of each name, and a section header (see ini_sections::SectionName) is
+// any line that opens a section, whatever its name.
+// - Rules live only in the first commands section ("cm" lines) and the first events section ("ev" lines), names
+//   in any case; a "cm" or "ev" line anywhere else is no rule. A rule is written with a fresh key, numbered from 0
+//   per file and per kind, and the text after its first "=" (the whole line when it has none) without leading and
+//   trailing blanks.
 // - "remote.add" drops rules that mention "XDCC LIST", "XDCC SEND" or "VERSION" (commands) or the first two
 //   (events); "remote.old" drops command rules that mention "VERSION". Words are matched in any case.
-// - A run of rules ends at a blank-only line, at a "[Commands]" or "[Events]" header, or at the end of the
-//   input; the file's responder block of that kind is written there. A header is copied after an empty line.
-// - At the end, a kind that no rule opened in a file gets a new section with its block.
+// - The header of the first commands and of the first events section is copied after an empty line; later
+//   sections of those names are left out, headers and rules.
+// - A run of rules ends at a blank-only line, at a section header, or at the end of the input; the file's
+//   responder block of that kind is written there. A rule section in which a file kept no rule gets the block
+//   where the section ends, so that it stands under the copied header.
+// - At the end, a kind whose section the input lacks gets a new section with its block in each file.
 // Every other line is left out.
 class RemoteMerge {
 public:
-    RemoteMerge(const OfferList& list, LineSink& remoteAdd, LineSink& remoteOld);
+    RemoteMerge(const OfferList& list, const SendPlan& sends, LineSink& remoteAdd, LineSink& remoteOld);
 
     void Line(std::string_view line);
     void Finish();
@@ -34,20 +41,28 @@ private:
         LineSink& sink;
         int nextCommand = 0;
         int nextEvent = 0;
-        bool inCommands = false;
-        bool inEvents = false;
-        bool commandsSeen = false;
-        bool eventsSeen = false;
+        bool inCommands = false;   // a run of command rules is open
+        bool inEvents = false;     // the same for event rules
+        bool commandBlock = false; // the responder's command block has been written
+        bool eventBlock = false;
     };
     enum class Kind { Command, Event };
+    enum class Section { Other, Commands, Events };
 
+    void Header(std::string_view name, std::string_view line);
+    void EndOfSection();
     void CopyRule(Output& out, Kind kind, std::string_view tail);
     void CloseRuns();
-    void WriteLines(Output& out, const std::vector<std::string>& lines);
+    void WriteLines(Output& out, const RuleBlock& block, int& next);
 
     const OfferList& list_;
+    const SendPlan& sends_;
     Output add_;
     Output old_;
+    Section section_ = Section::Other;
+    bool commandsSection_ = false; // the first commands section has been met
+    bool eventsSection_ = false;
+    bool lineSeen_ = false;
     std::string key_; // reused for every copied rule
     bool finished_ = false;
 };

@@ -2,7 +2,6 @@
 
 #include "model/PackFigures.h"
 #include "platform/Ascii.h"
-#include "platform/ClientView.h"
 #include "templates/Templates.h"
 
 #include <optional>
@@ -31,22 +30,6 @@ std::optional<std::string_view> EventReplyStart(const ListSettings& settings) {
         return "";
     }
     return std::nullopt;
-}
-
-// The pack's files as the client reads them, each followed by one blank.
-std::string SendFileList(const Pack& pack) {
-    std::string files;
-    for (const PackFile& file : pack.Files) {
-        if (file.FileName.empty()) {
-            continue;
-        }
-        std::string_view path = ascii::TrimSpaces(file.FileName);
-        if (!path.empty()) {
-            files += ClientPath(path);
-        }
-        files += ' ';
-    }
-    return files;
 }
 
 // "FILES OFFERED: " and an entry per offered pack, for the one-line XDCC LIST reply.
@@ -95,12 +78,12 @@ void AppendMultiLineChain(const OfferList& list, RuleBlock& block) {
 
 } // namespace
 
-RuleBlock OfferCommandBlock(const OfferList& list, int nextCommand) {
+RuleBlock OfferCommandBlock(const OfferList& list, const SendPlan& sends, int nextCommand) {
     RuleBlock block{{}, nextCommand};
     for (int i = 1; i <= kPackCount; ++i) {
         if (IsOffered(list.Packs[i])) {
             block.lines.push_back(Key("cm", block.next++) + "=1:XDCC SEND #" + Decimal(i) + ":/dcc send *1:$nick " +
-                                  SendFileList(list.Packs[i]));
+                                  sends.fileLists[i]);
         }
     }
     block.lines.push_back(Key("cm", block.next++) + std::string(kVersionRule));
@@ -114,7 +97,7 @@ RuleBlock OfferCommandBlock(const OfferList& list, int nextCommand) {
     return block;
 }
 
-RuleBlock OfferEventBlock(const OfferList& list, int nextEvent) {
+RuleBlock OfferEventBlock(const OfferList& list, const SendPlan& sends, int nextEvent) {
     const std::optional<std::string_view> replyStart = EventReplyStart(list.Settings);
     RuleBlock block{{}, nextEvent};
     // A number is used up even when the option character allows no reply, so that the numbering stays the same.
@@ -124,8 +107,8 @@ RuleBlock OfferEventBlock(const OfferList& list, int nextEvent) {
         }
         const int number = block.next++;
         if (replyStart) {
-            block.lines.push_back(Key("ev", number) + "=1:ON TEXT:=XDCC SEND #" + Decimal(i) + ":?:" +
-                                  std::string(*replyStart) + "/dcc send *1:$nick " + SendFileList(list.Packs[i]));
+            block.lines.push_back(Key("ev", number) + "=1:ON TEXT:=XDCC SEND #" + Decimal(i) +
+                                  ":?:" + std::string(*replyStart) + "/dcc send *1:$nick " + sends.fileLists[i]);
         }
     }
     if (list.Settings.XdccListFlag == "1") {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clientscript/SendFiles.h"
 #include "model/Model.h"
 
 #include <string>
@@ -14,8 +15,9 @@ struct RuleBlock {
 };
 
 // The four blocks of XDCC responder rules. Each starts at the given next free number of its kind.
-RuleBlock OfferCommandBlock(const OfferList& list, int nextCommand);
-RuleBlock OfferEventBlock(const OfferList& list, int nextEvent);
+// The offer blocks name each pack's files as `sends` gives them to the client.
+RuleBlock OfferCommandBlock(const OfferList& list, const SendPlan& sends, int nextCommand);
+RuleBlock OfferEventBlock(const OfferList& list, const SendPlan& sends, int nextEvent);
 RuleBlock NoOfferCommandBlock(int nextCommand);
 RuleBlock NoOfferEventBlock(const ListSettings& settings, int nextEvent);
 

@@ -14,9 +14,13 @@ struct SetupResult {
                            // new file: the client INI file is byte-identical and every list file untouched
         ListOneNotWritten, // the client is set up, but list 1 is still the old one (or still missing)
         ListsNotDeleted,   // the client is set up and list 1 is new, but an old list could not be deleted
+        Unnameable,        // the client could not name the program folder or the executable in an alias; nothing
+                           // was written
     };
     Outcome outcome = Outcome::Done;
-    FileError error; // what failed, unless Done
+    FileError error;     // what failed, unless Done or Unnameable
+    std::string unnamed; // Unnameable: the path the client cannot name
+    std::string whyNot;  // Unnameable: what is wrong with it, in words ("holds a blank")
 };
 
 // Sets the client up for the program in `env`: rewrites the aliases and the OPTIONS2 character of the client INI

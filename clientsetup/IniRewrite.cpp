@@ -5,6 +5,7 @@
 #include "clientsetup/ProgramAliases.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace pkw {
 namespace {
@@ -17,53 +18,87 @@ public:
 
     void Line(const std::string& line) {
         using namespace ini_lines;
-        if (IsAliasLine(line)) {
+        const bool firstLine = !lineSeen_;
+        lineSeen_ = true;
+        if (const auto name = SectionName(firstLine ? ini_sections::WithoutUtf8Mark(line) : line)) {
+            Header(*name, line);
+        } else if (inAliases_ && IsAliasLine(line)) {
             AliasLine(line);
         } else if (IsOptionsLine(line)) {
             ReadClientOptionFlag(line, flag_);
-            out_.WriteLine(line);
+            Write(line);
         } else if (IsOptions2Line(line)) {
             scratch_ = line;
             ForceClientOption2(scratch_);
-            out_.WriteLine(scratch_);
+            Write(scratch_);
         } else {
             if (insertPending_ && ascii::IsBlank(line)) {
                 InsertProgramAliases();
             }
-            out_.WriteLine(line);
+            Write(line);
         }
     }
 
     std::string Finish() {
         // The end of the file closes a run of user aliases like the blank line after it would.
-        if (insertPending_) {
-            InsertProgramAliases();
-        }
-        if (!anyAliasKept_) {
+        EndOfSection();
+        if (place_ == Place::NoAliasesSection) {
             out_.WriteLine("");
             out_.WriteLine("[Aliases]");
-            programAliases_.Write(out_, 0);
+            InsertProgramAliases();
         }
         return flag_;
     }
 
 private:
+    // Where the program's five aliases go; the client reads only the first section of a name.
+    enum class Place {
+        NoAliasesSection, // none seen yet: a new one ends the file
+        AfterHeader,      // in the first aliases section, before its first user alias: the lines wait in held_
+        AfterFirstRun,    // the first run of user aliases is open; the five go where it ends
+        Written,
+    };
+
+    void Header(std::string_view name, const std::string& line) {
+        EndOfSection();
+        inAliases_ = ini_sections::NameIs(name, "ALIASES");
+        out_.WriteLine(line);
+        if (inAliases_ && place_ == Place::NoAliasesSection) {
+            place_ = Place::AfterHeader;
+        }
+    }
+
+    // A section header or the end of the file closes the first run of user aliases, and the first aliases
+    // section without one gets the five right after its header, before the lines held back.
+    void EndOfSection() {
+        if (insertPending_) {
+            InsertProgramAliases();
+        }
+        if (place_ == Place::AfterHeader) {
+            InsertProgramAliases();
+            ReleaseHeld();
+        }
+    }
+
     void AliasLine(const std::string& line) {
         const std::size_t equals = line.find('=');
         if (equals == std::string::npos) {
-            out_.WriteLine(line);
+            Write(line);
             return;
         }
         if (HoldsProgramMarker(line)) {
             return;
+        }
+        if (place_ == Place::AfterHeader) {
+            ReleaseHeld();
+            place_ = Place::AfterFirstRun;
+            insertPending_ = true;
         }
         scratch_.assign("alias");
         scratch_ += std::to_string(aliasCounter_);
         scratch_.append(line, equals);
         out_.WriteLine(scratch_);
         ++aliasCounter_;
-        insertPending_ = true;
-        anyAliasKept_ = true;
     }
 
     // User aliases further down are numbered after these five: the client would see only one line of a key
@@ -72,13 +107,34 @@ private:
         programAliases_.Write(out_, aliasCounter_);
         aliasCounter_ += ProgramAliases::kCount;
         insertPending_ = false;
+        place_ = Place::Written;
+    }
+
+    // Until the first aliases section shows whether it holds a user alias, its lines wait; only the lines between
+    // its header and its first user alias (program aliases are dropped) are held.
+    void Write(std::string_view line) {
+        if (place_ == Place::AfterHeader) {
+            held_.emplace_back(line);
+        } else {
+            out_.WriteLine(line);
+        }
+    }
+
+    void ReleaseHeld() {
+        for (const std::string& line : held_) {
+            out_.WriteLine(line);
+        }
+        held_.clear();
     }
 
     LineSink& out_;
     ProgramAliases programAliases_;
     std::int64_t aliasCounter_ = 0;
     bool insertPending_ = false;
-    bool anyAliasKept_ = false;
+    bool inAliases_ = false;
+    bool lineSeen_ = false;
+    Place place_ = Place::NoAliasesSection;
+    std::vector<std::string> held_;
     std::string flag_ = "0";
     std::string scratch_;
 };

@@ -8,18 +8,25 @@
 namespace pkw {
 
 // Rewrites the client INI file for the program, line by line, from `in` to `out`, and returns the client option
-// flag ("0", or "1" when the "OPTIONS=" line says so).
+// flag ("0", or "1" when the "OPTIONS=" line says so). The client reads only the first section of each name, and a
+// section header (see ini_sections::SectionName) is any line that opens a section, whatever its name.
 //
-// - User aliases ("alias..." lines holding an "=" and none of the program's markers) are renumbered alias0,
-//   alias1, ... in file order; aliases of an earlier set-up, and user aliases that call the program's, are dropped.
-//   A line that begins with "alias" but holds no "=" defines nothing and is kept as it stands, marker or not.
-// - The program's five aliases follow each run of user aliases, before the first blank line after it, numbered on
-//   from the last user alias; user aliases further down are numbered after them, so that no key is written twice.
-//   The end of the file counts as such a blank line, but none is written for it: a file that ends in aliases ends
-//   in the program's aliases, however often the set-up runs.
-// - Without any user alias, an empty line, "[Aliases]" and the five aliases numbered 0 to 4 end the file.
+// - Alias lines ("alias..." lines holding an "=") count only inside an aliases section ("[aliases]" in any case);
+//   elsewhere they are carried over like any other line. User aliases (none of the program's markers) are
+//   renumbered alias0, alias1, ... in file order; aliases of an earlier set-up, and user aliases that call the
+//   program's, are dropped from every aliases section. A line that begins with "alias" but holds no "=" defines
+//   nothing and is kept as it stands, marker or not.
+// - The program's five aliases go into the first aliases section only, once: where the first run of user aliases
+//   there ends (before the blank line or the section header after it, or at the end of the file, for which no
+//   blank line is written), or right after the section's header when it holds no user alias. User aliases further
+//   down are numbered after them, so that no key is written twice, and get no second five.
+// - A file without an aliases section gets an empty line, "[Aliases]" and the five numbered 0 to 4 at its end. So
+//   a set-up run again adds no header and changes nothing.
 // - The flag is read from the "OPTIONS=" line and the 18th field of an "OPTIONS2" line is forced to "1"; every
 //   other line, one that reads "^DONE^" included, is carried over byte for byte.
+//
+// Only the lines between the first aliases header and its first user alias (or its end) are held in memory, until
+// it is clear where the five go.
 //
 // `clientProgramDir` is the program directory as the client reads it (ending in "\"), `clientExecutable` the
 // program that the /rpk alias starts, as the client reads it too.

@@ -3,6 +3,7 @@
 #include "editor/Reports.h"
 #include "model/ListFile.h"
 #include "platform/Files.h"
+#include "platform/KeepAside.h"
 
 #include <string>
 
@@ -13,16 +14,17 @@ void ShowLoadMessage(Messages& messages, const std::string& text) {
     messages.Show(text, "Load", MessageIcon::None, MessageButtons::Ok);
 }
 
+// `failed` says what has become of the files when the new one cannot be written.
 bool CreateList(Model& model, int n, const Environment& env, Messages& messages,
-                const std::function<void()>& refreshView) {
+                const std::function<void()>& refreshView, const std::string& failed) {
     const std::string number = std::to_string(n);
     if (const FileStatus status = WriteNewOfferList(ListFilePath(env.ProgramDir, n), model.List.Settings)) {
-        ReportFileError(messages, *status,
-                        "Offer List #" + number + " was not created; the offer list in memory is unchanged.");
+        ReportFileError(messages, *status, failed);
         return false;
     }
     model.CurrentList = n;
     ClearPacks(model.List);
+    model.StoredList = model.List;
     refreshView();
     ShowLoadMessage(messages, "Offer List #" + number + " Created and Loaded...");
     return true;
@@ -34,8 +36,10 @@ bool SwitchToList(Model& model, int n, const Environment& env, Messages& message
                   const std::function<void()>& refreshView) {
     const std::string number = std::to_string(n);
     const std::string path = ListFilePath(env.ProgramDir, n);
+    const std::string inMemory = "the offer list in memory is unchanged.";
     if (!FileExists(path)) {
-        return CreateList(model, n, env, messages, refreshView);
+        return CreateList(model, n, env, messages, refreshView,
+                          "Offer List #" + number + " was not created; " + inMemory);
     }
     // Read into a copy: a file that cannot be read must not leave the list in memory half replaced.
     Model next = model;
@@ -47,19 +51,32 @@ bool SwitchToList(Model& model, int n, const Environment& env, Messages& message
         ReportFileError(messages, read.error,
                         "Offer List #" + number + " was not loaded; the offer list in memory is unchanged.");
         return false;
-    case ListReadResult::Outcome::OldVersion:
+    case ListReadResult::Outcome::OldVersion: {
+        // Whatever the file holds is the user's: it is kept under a name of its own before the new list replaces it.
+        const KeptAside kept = KeepAside(path);
+        if (kept.error) {
+            ReportFileError(messages, *kept.error,
+                            "Offer List #" + number + " was not replaced, since its old file could not be kept; " +
+                                "the file and " + inMemory);
+            return false;
+        }
         messages.Show("Packwise has detected an old version of the PKW" + number + ".INI file" + "\r" +
-                          "Packwise will now create a new one",
+                          "Packwise will now create a new one" + "\r" + "The old file is kept as " + kept.path,
                       "Packwise 2.00 for Windows", MessageIcon::None, MessageButtons::Ok);
-        return CreateList(model, n, env, messages, refreshView);
+        return CreateList(model, n, env, messages, refreshView,
+                          "Offer List #" + number + " was not replaced; its old file is unchanged and kept as " +
+                              kept.path + " as well; " + inMemory);
+    }
     case ListReadResult::Outcome::Loaded:
         break;
     }
+    next.StoredList = next.List;
     model = std::move(next);
     refreshView();
     if (!read.problem.empty()) {
         ReportListProblem(messages, path, n, read.problem);
     }
+    ReportFilesTheClientCannotName(messages, model.List, env, n);
     ShowLoadMessage(messages, "Offer List #" + number + " Loaded...");
     return true;
 }

@@ -1,9 +1,9 @@
 #include "editor/PackOperations.h"
 
-#include "clientscript/PathSafety.h"
 #include "editor/Reports.h"
 #include "model/PackFigures.h"
 #include "model/StorableText.h"
+#include "platform/ClientView.h"
 #include "platform/Files.h"
 
 #include <cstdint>
@@ -24,8 +24,8 @@ void EmptySlots(Pack& pack) {
 
 } // namespace
 
-void StoreDescription(Model& model, std::string_view typed) {
-    CurrentPackOf(model).Description = StorableText(typed);
+void StoreDescription(Model& model, int n, std::string_view typed) {
+    model.List.Packs[n].Description = StorableText(typed);
 }
 
 bool SetCommentFlag(Model& model, bool checked) {
@@ -40,7 +40,26 @@ bool SetCommentFlag(Model& model, bool checked) {
     return true;
 }
 
-void PickFileIntoSelectedSlot(Model& model, Messages& messages, FilePicker& picker) {
+std::optional<std::string> PickRefusal(std::string_view path) {
+    const bool full = (!path.empty() && path.front() == '/') || IsDosPath(path);
+    const char* why =
+        !full                                      ? "is not a full path, which mIRC could not find"
+        : path.find('"') != std::string_view::npos ? "holds a double quote, which an offer list file cannot hold"
+        : path.find_first_of("\r\n") != path.npos  ? "holds a line break, which an offer list file cannot hold"
+                                                   : nullptr;
+    if (why == nullptr) {
+        return std::nullopt;
+    }
+    // A line break would garble the message box itself.
+    std::string shown(path);
+    for (char& c : shown) {
+        c = (c == '\r' || c == '\n') ? '?' : c;
+    }
+    return "Packwise cannot put the file " + shown + " into a pack\rIts path " + why +
+           ". Rename the file or its folder and pick it again.";
+}
+
+void PickFileIntoSelectedSlot(Model& model, const Environment& env, Messages& messages, FilePicker& picker) {
     if (CurrentPackOf(model).CommentFlag == "1") {
         return;
     }
@@ -49,13 +68,13 @@ void PickFileIntoSelectedSlot(Model& model, Messages& messages, FilePicker& pick
         return;
     }
     const std::string& path = *picked;
-    // A SEND rule with such a path would send the wrong file or none; better to refuse it now than fail remotely.
-    if (!PathIsSafeForClient(path)) {
-        messages.Show(UnsafePathMessage(path), "Notice", MessageIcon::Information, MessageButtons::Ok);
+    if (const std::optional<std::string> refusal = PickRefusal(path)) {
+        messages.Show(*refusal, "Notice", MessageIcon::Information, MessageButtons::Ok);
         return;
     }
     std::int64_t length = 0;
-    if (const FileStatus status = FileLength(path, length)) {
+    const std::string native = NativePathOf(path, env.WinePrefix, CodePage(env.CodePage)).value_or(path);
+    if (const FileStatus status = FileLength(native, length)) {
         ReportFileError(messages, *status, "The file was not put into the pack.");
         return;
     }
@@ -78,7 +97,7 @@ bool RemoveSelectedFile(Model& model) {
 
 void AskAndClearAllPacks(Model& model, Messages& messages) {
     const MessageAnswer answer = messages.Show("Are you sure you want to clear all entries?", "Clear All Entries",
-                                               MessageIcon::Exclamation, MessageButtons::YesNo);
+                                               MessageIcon::Exclamation, MessageButtons::YesNo, MessageAnswer::No);
     if (answer == MessageAnswer::Yes) {
         ClearPacks(model.List);
     }

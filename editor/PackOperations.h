@@ -2,7 +2,10 @@
 
 #include "editor/Seams.h"
 #include "model/Model.h"
+#include "platform/Environment.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace pkw {
@@ -10,25 +13,30 @@ namespace pkw {
 // The pack editor's operations on the model, without widgets. The window redraws after each of them (RefreshView)
 // unless the function says otherwise. SelectedFile stays with the pack numbers: nothing here moves it.
 
-// Stores the text of the current pack's description box as that pack's description; a double quote, which a list
-// file cannot hold, becomes an apostrophe.
-void StoreDescription(Model& model, std::string_view typed);
+// Stores the text of pack n's description box as that pack's description; a double quote, which a list file
+// cannot hold, becomes an apostrophe.
+void StoreDescription(Model& model, int n, std::string_view typed);
 
 // The Comment check box. Checking it empties every slot of the current pack and sets its size to "0"; clearing it
 // only clears the flag. Returns whether the view must be redrawn (only after checking).
 bool SetCommentFlag(Model& model, bool checked);
 
+// Why a picked file cannot go into a pack, as the message the user is shown; nothing when it can. Only what an offer
+// list file cannot store stops a file (a double quote, a line break), and a path that is neither a full native path
+// nor a DOS path: every other name reaches the client, through a link where the client could not take it as it is.
+std::optional<std::string> PickRefusal(std::string_view path);
+
 // Puts the file the user picks into the selected slot of the current pack and sums the pack. Nothing happens to a
-// comment pack, after a cancel, or when the file cannot be offered: its path would be split or evaluated by the
-// client, or its length cannot be read (the user is told why).
-void PickFileIntoSelectedSlot(Model& model, Messages& messages, FilePicker& picker);
+// comment pack, after a cancel, or when the file cannot go into a pack (PickRefusal) or its length cannot be read
+// (the user is told why). A DOS path's length is read through the Wine prefix's drive mapping.
+void PickFileIntoSelectedSlot(Model& model, const Environment& env, Messages& messages, FilePicker& picker);
 
 // Empties the selected slot of the current pack and sums the pack. Returns false for a comment pack: nothing is
 // changed and nothing is redrawn.
 bool RemoveSelectedFile(Model& model);
 
-// Asks "Are you sure you want to clear all entries?"; on Yes every pack is cleared. Settings, CurrentPack and
-// SelectedFile stay.
+// Asks "Are you sure you want to clear all entries?", No the default; on Yes every pack is cleared. Settings,
+// CurrentPack and SelectedFile stay.
 void AskAndClearAllPacks(Model& model, Messages& messages);
 
 // Clears pack k and moves every later pack down one number; pack 22 ends empty.

@@ -1,5 +1,10 @@
 #include "editor/Reports.h"
 
+#include "clientscript/SendFiles.h"
+#include "platform/Links.h"
+
+#include <set>
+
 namespace pkw {
 
 std::string FileErrorText(const FileError& error, const std::string& consequence) {
@@ -20,6 +25,41 @@ void ReportListProblem(Messages& messages, const std::string& path, int n, const
                       ", but not all of it could be read:" + "\r" + problem + "\r" +
                       "Check its packs before you save it.",
                   "Load", MessageIcon::Information, MessageButtons::Ok);
+}
+
+namespace {
+
+std::string PackNumbers(const std::set<int>& packs) {
+    std::string text;
+    for (int pack : packs) {
+        text += (text.empty() ? "" : ", ") + std::to_string(pack);
+    }
+    return text;
+}
+
+} // namespace
+
+void ReportFilesTheClientCannotName(Messages& messages, const OfferList& list, const Environment& env, int n) {
+    const SendPlan plan = PlanSends(list, env);
+    // Links that an earlier Save of this list put in place are how the list is offered already: nothing to say.
+    std::set<int> linked;
+    for (const SendLink& link : plan.links) {
+        if (!LinkLeadsTo(link.path, link.target)) {
+            linked.insert(link.pack);
+        }
+    }
+    if (linked.empty() && plan.unoffered.empty()) {
+        return;
+    }
+    std::string text = "Offer List #" + std::to_string(n) + " holds files that mIRC cannot name as they stand.";
+    if (!linked.empty()) {
+        text += "\rPacks " + PackNumbers(linked) + ": Save will offer their files through links in " + env.ProgramDir +
+                "send/.";
+    }
+    for (const UnofferedFile& file : plan.unoffered) {
+        text += "\rPack " + std::to_string(file.pack) + ": " + file.path + " " + file.why + "; it cannot be offered.";
+    }
+    messages.Show(text, "Load", MessageIcon::Information, MessageButtons::Ok);
 }
 
 } // namespace pkw

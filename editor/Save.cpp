@@ -1,6 +1,7 @@
 #include "editor/Save.h"
 
 #include "clientscript/ClientFiles.h"
+#include "editor/CheckBeforeSave.h"
 #include "editor/Reports.h"
 #include "model/ListFile.h"
 #include "platform/Ascii.h"
@@ -34,13 +35,32 @@ std::string ClientFilesConsequence(std::size_t replaced) {
            (kept.size() == 1 ? " was left as it was." : " were left as they were.");
 }
 
+void ReportUnoffered(Messages& messages, const std::vector<UnofferedFile>& unoffered) {
+    std::string text = "The offer list was saved, but Packwise cannot offer these files, so remote.add, remote.old, "
+                       "numofile.dis and offer.dis were left as they were:";
+    for (const UnofferedFile& file : unoffered) {
+        text += "\rPack " + ascii::Decimal(file.pack) + ": " + file.path + " " + file.why + ".";
+    }
+    text += "\rPick these files again, or remove them from their packs, and save once more.";
+    messages.Show(text, "Save", MessageIcon::Exclamation, MessageButtons::Ok);
+}
+
 } // namespace
 
-SaveOutcome SaveOfferList(const Model& model, const Environment& env, Messages& messages) {
+SaveOutcome SaveOfferList(Model& model, const Environment& env, Messages& messages, SaveCheck& check) {
     if (model.List.Settings.NickName == kDefaultNickName) {
         messages.Show("Go to [More Options] to change your nickname", "Notice", MessageIcon::Information,
                       MessageButtons::Ok);
         return SaveOutcome::Refused;
+    }
+    if (const SaveFindings findings = CheckBeforeSave(model.List, env); !findings.Empty()) {
+        const SaveChoice choice = check.Confirm(findings);
+        if (!choice.save) {
+            return SaveOutcome::Refused;
+        }
+        if (choice.takeCurrentSizes) {
+            TakeCurrentSizes(model.List, findings.changedSizes);
+        }
     }
     // The list file is complete before the client's files are made, and on its way to the disk while they are.
     AtomicWriter listFile(ListFilePath(env.ProgramDir, model.CurrentList));
@@ -50,17 +70,23 @@ SaveOutcome SaveOfferList(const Model& model, const Environment& env, Messages& 
         ReportFileError(messages, *status, kListNotSaved);
         return SaveOutcome::Failed;
     }
-    ClientFiles client(model.List, env.ProgramDir);
-    if (const FileStatus& status = client.Status()) {
+    ClientFiles client(model.List, env);
+    if (client.Status() || !client.Unoffered().empty()) {
+        // The list is saved on its own whatever becomes of the client's files.
         if (const FileStatus listStatus = listFile.Commit()) {
             ReportFileError(messages, *listStatus, kListNotSaved);
+        } else if (!client.Unoffered().empty()) {
+            ReportUnoffered(messages, client.Unoffered());
         } else {
-            ReportFileError(messages, *status, ClientFilesConsequence(0));
+            ReportFileError(messages, *client.Status(), ClientFilesConsequence(0));
         }
         return SaveOutcome::Failed;
     }
     AtomicWriter* const listGroup[] = {&listFile};
-    const CommitResult committed = CommitInTurn({listGroup, client.Writers()});
+    // The links go in place once the list file is saved, and before the rules that name them are.
+    const CommitResult committed = CommitInTurn({listGroup, client.Writers()}, [&](std::size_t group) {
+        return group == 1 ? client.PlaceLinks() : FileStatus{};
+    });
     if (committed.error) {
         if (committed.replaced == 0) {
             ReportFileError(messages, *committed.error, kListNotSaved);
@@ -69,6 +95,7 @@ SaveOutcome SaveOfferList(const Model& model, const Environment& env, Messages& 
         }
         return SaveOutcome::Failed;
     }
+    client.RemoveStaleLinks();
     messages.Beep();
     messages.Show("Done Saving Offer List #" + ascii::Decimal(model.CurrentList) + "...", "Save", MessageIcon::None,
                   MessageButtons::Ok);

@@ -3,22 +3,32 @@
 #include <optional>
 #include <string>
 
-// What the program's operations ask of the windows: to show a message and to let the user pick a file. The
-// operations decide every text; the windows only show it and hand back what the user chose, and tests answer in
-// their place.
+// What the program's operations ask of the windows: to show a message, to let the user pick a file, and to show
+// what the check before Save found. The operations decide every text; the windows only show it and hand back what
+// the user chose, and tests answer in their place.
 namespace pkw {
 
 enum class MessageIcon { None, Information, Exclamation };
-enum class MessageButtons { Ok, YesNo };
-enum class MessageAnswer { Ok, Yes, No };
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
+
+// The button of a message that Enter presses unless the message names another: OK, or Yes for a question.
+constexpr MessageAnswer FirstAnswer(MessageButtons buttons) {
+    return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Yes;
+}
 
 // Shows a message modally and returns the button pressed. Texts are bytes in the locale's encoding; a two-line
 // message separates its lines with one CR.
 class Messages {
 public:
     virtual ~Messages() = default;
+    // `defaultAnswer` is the button that Enter presses. A question whose Yes destroys something defaults to No, so
+    // that a hurried Enter keeps what is there.
     virtual MessageAnswer Show(const std::string& text, const std::string& title, MessageIcon icon,
-                               MessageButtons buttons) = 0;
+                               MessageButtons buttons, MessageAnswer defaultAnswer) = 0;
+    MessageAnswer Show(const std::string& text, const std::string& title, MessageIcon icon, MessageButtons buttons) {
+        return Show(text, title, icon, buttons, FirstAnswer(buttons));
+    }
     // A short signal of the platform, given when a save completes.
     virtual void Beep() {}
 };
@@ -48,6 +58,22 @@ public:
 private:
     FilePicker& picker_;
     bool lastCancelled_ = false;
+};
+
+struct SaveFindings; // editor/CheckBeforeSave.h
+
+// What the user chose after the check before Save.
+struct SaveChoice {
+    bool save = false;             // Save anyway; false: Cancel, and nothing is written
+    bool takeCurrentSizes = false; // the files' current sizes replace those stored when they were picked
+};
+
+// Shows everything the check before Save found in one window, with "Save anyway" and "Cancel", and hands back the
+// choice. Save asks only when something was found.
+class SaveCheck {
+public:
+    virtual ~SaveCheck() = default;
+    virtual SaveChoice Confirm(const SaveFindings& findings) = 0;
 };
 
 } // namespace pkw

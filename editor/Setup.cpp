@@ -25,9 +25,18 @@ std::string Consequence(SetupResult::Outcome outcome) {
         return "mIRC has been set up (restart it for the changes to work), but not every old offer list could be "
                "deleted.";
     case SetupResult::Outcome::Done:
+    case SetupResult::Outcome::Unnameable:
         break;
     }
     return {};
+}
+
+void ReportUnnameable(Messages& messages, const SetupResult& result) {
+    messages.Show("Packwise cannot set mIRC up to run from " + result.unnamed + "\r" + "Its path " + result.whyNot +
+                      ", so mIRC could not name it in its aliases. Nothing has been changed." + "\r" +
+                      "Put Packwise into a folder whose path holds only letters, digits, dots, dashes, underscores "
+                      "and slashes (or set PACKWISE_HOME to such a folder) and start it again.",
+                  "Notice", MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
 } // namespace
@@ -45,14 +54,19 @@ std::optional<std::string> LocateClientIni(LocateMode mode, const Environment& e
 }
 
 SetupOutcome RunClientSetup(LocateMode mode, bool resetLists, const Environment& env, Messages& messages,
-                            FilePicker& picker) {
+                            FilePicker& picker, const std::string& afterFailure) {
     const std::optional<std::string> iniPath = LocateClientIni(mode, env, messages, picker);
     if (!iniPath) {
         return SetupOutcome::Cancelled;
     }
     const SetupResult result = SetUpClient(*iniPath, resetLists, env);
+    if (result.outcome == SetupResult::Outcome::Unnameable) {
+        ReportUnnameable(messages, result);
+        return SetupOutcome::Failed;
+    }
     if (result.outcome != SetupResult::Outcome::Done) {
-        ReportFileError(messages, result.error, Consequence(result.outcome));
+        ReportFileError(messages, result.error,
+                        Consequence(result.outcome) + (afterFailure.empty() ? "" : "\r" + afterFailure));
         return SetupOutcome::Failed;
     }
     messages.Show(std::string("mIRC is now set up") + "\r" +

@@ -20,9 +20,10 @@ enum class SetupOutcome { Done, Cancelled, Failed };
 
 // Sets the client up: locates its INI file, rewrites it, writes the default list 1 and, when `resetLists`, deletes
 // every other list; then tells the user to restart the client. Cancelled: nothing was written. Failed: the user
-// has been told which file and why, and what has become of the client INI file and the lists. The model is left
-// alone: callers read the new list 1.
+// has been told which file and why, what has become of the client INI file and the lists, and `afterFailure`
+// (what the program does next, when it is not simply carrying on). The model is left alone: callers read the new
+// list 1.
 SetupOutcome RunClientSetup(LocateMode mode, bool resetLists, const Environment& env, Messages& messages,
-                            FilePicker& picker);
+                            FilePicker& picker, const std::string& afterFailure = {});
 
 } // namespace pkw

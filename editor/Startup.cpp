@@ -3,6 +3,11 @@
 #include "editor/Reports.h"
 #include "model/ListFile.h"
 #include "platform/Files.h"
+#include "platform/KeepAside.h"
+#include "platform/Posix.h"
+#include "platform/WriterTemporaries.h"
+
+#include <vector>
 
 namespace pkw {
 namespace {
@@ -10,14 +15,14 @@ namespace {
 constexpr const char* kClosing = "Packwise will now close.";
 constexpr const char* kListKept = "The offer list in memory is unchanged.";
 
-// Runs the start-up set-up (auto mode, other lists kept). False when the program must end.
+// Runs the start-up set-up (auto mode, other lists kept). False when the program must end; a failure says so.
 bool SetUpAtStart(const Environment& env, Messages& messages, FilePicker& picker) {
-    return RunClientSetup(LocateMode::Auto, false, env, messages, picker) == SetupOutcome::Done;
+    return RunClientSetup(LocateMode::Auto, false, env, messages, picker, kClosing) == SetupOutcome::Done;
 }
 
-void ShowOldListOneNotice(Messages& messages) {
+void ShowOldListOneNotice(Messages& messages, const std::string& keptAs) {
     messages.Show(std::string("Packwise has detected an old version of the PKW1.INI FILE") + "\r" +
-                      "Packwise will now reconfigure mIRC",
+                      "Packwise will now reconfigure mIRC" + "\r" + "The old file is kept as " + keptAs,
                   "Notice", MessageIcon::Information, MessageButtons::Ok);
 }
 
@@ -28,9 +33,35 @@ void ShowListOneStillUnusable(Messages& messages, const Environment& env, const 
                   "Notice", MessageIcon::Information, MessageButtons::Ok);
 }
 
+// Re-Setup replaces list 1 with an empty list and deletes every other list file: it names them all and asks
+// first, No the default. True to go on, also when there is no list to lose.
+bool ConfirmListsDeleted(const Environment& env, Messages& messages) {
+    const std::string listOne = ListFilePath(env.ProgramDir, 1);
+    std::vector<std::string> files;
+    if (FileExists(listOne)) {
+        files.push_back(listOne);
+    }
+    for (std::string& path : FilesMatching(env.ProgramDir, "pkw??.ini", posix::NameOf(listOne))) {
+        files.push_back(std::move(path));
+    }
+    if (files.empty()) {
+        return true;
+    }
+    std::string text = "Re-Setup deletes these offer lists and starts again with an empty offer list 1:";
+    for (const std::string& file : files) {
+        text += "\r" + file;
+    }
+    text += "\rGo on with Re-Setup?";
+    return messages.Show(text, "Re-Setup", MessageIcon::Exclamation, MessageButtons::YesNo, MessageAnswer::No) ==
+           MessageAnswer::Yes;
+}
+
 } // namespace
 
 StartupOutcome RunStartup(Model& model, const Environment& env, Messages& messages, FilePicker& picker) {
+    // A copy killed while it wrote left its temporary files behind, up to the size of the client's INI file.
+    RemoveLeftTemporaries(env.ProgramDir);
+    RemoveLeftTemporaries(env.WindowsDir);
     // Looked for on every start, although set-up searches again and nothing uses this result.
     LocateClientIni(LocateMode::Auto, env, messages, picker);
 
@@ -51,24 +82,36 @@ StartupOutcome RunStartup(Model& model, const Environment& env, Messages& messag
         const ListReadResult read = ReadOfferList(listOne, model.List);
         switch (read.outcome) {
         case ListReadResult::Outcome::Loaded:
+            model.StoredList = model.List;
             if (!read.problem.empty()) {
                 ReportListProblem(messages, listOne, 1, read.problem);
             }
+            ReportFilesTheClientCannotName(messages, model.List, env, 1);
             return StartupOutcome::Ready;
-        case ListReadResult::Outcome::OldVersion:
+        case ListReadResult::Outcome::OldVersion: {
             if (setUp) {
                 ShowListOneStillUnusable(messages, env, kClosing);
                 return StartupOutcome::Exit;
             }
-            ShowOldListOneNotice(messages);
+            // Set-up writes a new list 1 over this file, which holds whatever the user had there.
+            const KeptAside kept = KeepAside(listOne);
+            if (kept.error) {
+                ReportFileError(messages, *kept.error,
+                                std::string("The old offer list 1 could not be kept, so it was not replaced.") + "\r" +
+                                    kClosing);
+                return StartupOutcome::Exit;
+            }
+            ShowOldListOneNotice(messages, kept.path);
             if (!SetUpAtStart(env, messages, picker)) {
                 return StartupOutcome::Exit;
             }
             setUp = true;
             continue;
+        }
         case ListReadResult::Outcome::Unreadable:
             // An empty window here would invite a Save that writes over the list the user has.
-            ReportFileError(messages, read.error, "Packwise cannot start without offer list 1 and will now close.");
+            ReportFileError(messages, read.error,
+                            std::string("Packwise cannot start without offer list 1.") + "\r" + kClosing);
             return StartupOutcome::Exit;
         }
     }
@@ -81,6 +124,9 @@ void ResetValuesToListOne(Model& model) {
 }
 
 bool RunResetup(Model& model, LocateMode mode, const Environment& env, Messages& messages, FilePicker& picker) {
+    if (!ConfirmListsDeleted(env, messages)) {
+        return false;
+    }
     if (RunClientSetup(mode, true, env, messages, picker) != SetupOutcome::Done) {
         return false;
     }
@@ -104,6 +150,7 @@ bool RunResetup(Model& model, LocateMode mode, const Environment& env, Messages&
     if (!read.problem.empty()) {
         ReportListProblem(messages, listOne, 1, read.problem);
     }
+    next.StoredList = next.List;
     model = std::move(next);
     return true;
 }

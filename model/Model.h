@@ -63,6 +63,9 @@ struct OfferList {
 // slot selected in each pack. Windows and operations get it by reference.
 struct Model {
     OfferList List;
+    // The list as it was when it was last read from its file, created or completely saved: the list in memory has
+    // changes that are not saved when it differs from this.
+    OfferList StoredList;
     Numbered<int, kPackCount> SelectedFile = AllOnes();
     int CurrentPack = 1;
     int CurrentList = 1;

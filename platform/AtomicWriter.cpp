@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "platform/Posix.h"
+#include "platform/WriterTemporaries.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -26,12 +27,16 @@ mode_t CreationMode() {
     return mode;
 }
 
-// The file that a write to `target` must replace: the existing file in any letter case, and through a symbolic link
-// the file it points to, so that a linked client INI file stays linked.
-std::string ReplacedFile(const std::string& target) {
-    std::string actual = ResolveCase(target);
+bool IsLink(const std::string& path) {
     struct stat info {};
-    if (::lstat(actual.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+    return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+// The file that a write to `target` must replace: the existing file in any letter case, and, written through, the
+// file a symbolic link points to.
+std::string ReplacedFile(const std::string& target, AtLink atLink) {
+    std::string actual = ResolveCase(target);
+    if (atLink == AtLink::WriteThrough && IsLink(actual)) {
         char resolved[PATH_MAX];
         if (::realpath(actual.c_str(), resolved) != nullptr) {
             return resolved;
@@ -55,7 +60,7 @@ void SyncFolder(const std::string& directory) {
 // would make the rename fail only at the very end, after other files of the same commit are already replaced.
 const char* WhyNotReplaceable(const std::string& path) {
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
+    if (IsLink(path) || ::stat(path.c_str(), &info) != 0) {
         return nullptr;
     }
     if (!S_ISREG(info.st_mode)) {
@@ -65,25 +70,30 @@ const char* WhyNotReplaceable(const std::string& path) {
 }
 } // namespace
 
-AtomicWriter::AtomicWriter(const std::string& target)
-    : target_(ReplacedFile(target)) {
+AtomicWriter::AtomicWriter(const std::string& target, AtLink atLink)
+    : target_(ReplacedFile(target, atLink)) {
     if (const char* why = WhyNotReplaceable(target_)) {
         status_ = FileError{FileAction::Write, target_, why};
         return;
     }
-    tempPath_ = posix::DirectoryOf(target_) + "/." + posix::NameOf(target_) + ".pkw-XXXXXX";
+    tempPath_ = TemporaryTemplateFor(target_);
     fd_ = posix::MakeTemp(tempPath_);
     if (fd_ < 0) {
         status_ = ErrorFromErrno(FileAction::Write, target_, errno);
         tempPath_.clear();
         return;
     }
+    // Held until the writer is gone, so that the start-up clean-up of a later copy leaves this file alone.
+    lockFd_ = HoldTemporaryLock(fd_);
     buffer_.reserve(kFlushAt + 4096);
 }
 
 AtomicWriter::~AtomicWriter() {
     if (!done_) {
         Discard();
+    }
+    if (lockFd_ >= 0) {
+        ::close(lockFd_);
     }
 }
 
@@ -139,7 +149,9 @@ void AtomicWriter::SetMode() {
     if (!status_ && !modeSet_) {
         // The new file takes the permissions of the one it replaces.
         struct stat old {};
-        mode_t mode = ::stat(target_.c_str(), &old) == 0 ? (old.st_mode & 07777) : CreationMode();
+        // A link being replaced passes nothing on: its own bits say nothing, and its target's are another file's.
+        const bool ownFile = ::lstat(target_.c_str(), &old) == 0 && !S_ISLNK(old.st_mode);
+        mode_t mode = ownFile ? (old.st_mode & 07777) : CreationMode();
         if (posix::Fchmod(fd_, mode) != 0) {
             status_ = ErrorFromErrno(FileAction::Write, target_, errno);
         }
@@ -193,7 +205,8 @@ CommitResult CommitTogether(std::span<AtomicWriter* const> writers) {
     return CommitInTurn({writers});
 }
 
-CommitResult CommitInTurn(std::initializer_list<std::span<AtomicWriter* const>> groups) {
+CommitResult CommitInTurn(std::initializer_list<std::span<AtomicWriter* const>> groups,
+                          const std::function<FileStatus(std::size_t group)>& beforeGroup) {
     CommitResult result;
     std::vector<std::string> folders;
     auto fail = [&](std::size_t group, FileStatus status) {
@@ -233,6 +246,11 @@ CommitResult CommitInTurn(std::initializer_list<std::span<AtomicWriter* const>> 
     }
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const std::span<AtomicWriter* const> group = std::data(groups)[g];
+        if (beforeGroup) {
+            if (FileStatus status = beforeGroup(g)) {
+                return fail(g, std::move(status));
+            }
+        }
         for (AtomicWriter* writer : group) {
             if (FileStatus status = writer->SyncTemporary()) {
                 return fail(g, std::move(status));

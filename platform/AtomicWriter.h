@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -11,15 +12,25 @@
 
 namespace pkw {
 
+// What a write does where the target is a symbolic link.
+enum class AtLink {
+    // The program's own files live in its folder as files of their own: the link is replaced by the new file, and
+    // whatever it pointed to is left alone.
+    Replace,
+    // A file the user may have linked on purpose (the client's INI file): the file it points to is replaced, and the
+    // link stays.
+    WriteThrough,
+};
+
 // Writes a file completely or not at all. Bytes go to a temporary file in the target's own folder; Commit flushes
 // it to disk and renames it over the target (an existing target is replaced under its own name, whatever its
-// letter case, and keeps its permissions). Until Commit succeeds the old file is untouched; a writer destroyed
-// without a successful Commit removes its temporary file. The first failure is kept: Status tells it at any time,
-// Commit reports it. A target that is read-only (no write permission for anyone) is not replaced: the writer
-// fails from the start.
+// letter case, and keeps its permissions; a link, as `AtLink` says). Until Commit succeeds the old file is untouched; a
+// writer destroyed without a successful Commit removes its temporary file. The first failure is kept: Status tells it
+// at any time, Commit reports it. A target that is read-only (no write permission for anyone) is not replaced: the
+// writer fails from the start.
 class AtomicWriter {
 public:
-    explicit AtomicWriter(const std::string& target);
+    explicit AtomicWriter(const std::string& target, AtLink atLink = AtLink::Replace);
     ~AtomicWriter();
     AtomicWriter(const AtomicWriter&) = delete;
     AtomicWriter& operator=(const AtomicWriter&) = delete;
@@ -41,7 +52,8 @@ public:
     void Discard();
 
 private:
-    friend struct CommitResult CommitInTurn(std::initializer_list<std::span<AtomicWriter* const>> groups);
+    friend struct CommitResult CommitInTurn(std::initializer_list<std::span<AtomicWriter* const>> groups,
+                                            const std::function<FileStatus(std::size_t group)>& beforeGroup);
 
     void Flush();
     void SetMode();
@@ -51,6 +63,7 @@ private:
     std::string target_;
     std::string tempPath_;
     int fd_ = -1;
+    int lockFd_ = -1; // the temporary file's lock, see WriterTemporaries.h
     FileStatus status_;
     std::string buffer_;
     std::int64_t written_ = 0;    // bytes handed to the file so far
@@ -77,7 +90,10 @@ CommitResult CommitTogether(std::span<AtomicWriter* const> writers);
 // whatever becomes of the groups after it, and a group that fails leaves the groups before it new and every later
 // one untouched. `replaced` counts targets over all groups, in the given order. Cheaper than one commit after the
 // other: every file is on its way to the disk and has its permissions before the first is synced, and each folder
-// is synced once, after the last rename or at the failure.
-CommitResult CommitInTurn(std::initializer_list<std::span<AtomicWriter* const>> groups);
+// is synced once, after the last rename or at the failure. `beforeGroup`, when given, is called with a group's index
+// just before its files are synced, after every earlier group is replaced: work the group's files depend on. What it
+// returns fails the commit there, as a failure of the group's own files would.
+CommitResult CommitInTurn(std::initializer_list<std::span<AtomicWriter* const>> groups,
+                          const std::function<FileStatus(std::size_t group)>& beforeGroup = nullptr);
 
 } // namespace pkw

@@ -1,5 +1,6 @@
 #include "platform/Environment.h"
 
+#include "platform/Ascii.h"
 #include "platform/Files.h"
 #include "platform/LineReader.h"
 
@@ -31,8 +32,9 @@ std::string AnsiCodePageOf(std::string_view winePrefix) {
     bool inCodePages = false;
     while (reader.Next(line)) {
         if (line.starts_with('[')) {
-            inCodePages = line.starts_with(kCodePageKey);
-        } else if (inCodePages && line.starts_with(kAnsiValue)) {
+            // Wine writes the key as "...\\Nls\\Codepage]": registry names are matched without regard to case.
+            inCodePages = ascii::StartsWithNoCase(line, kCodePageKey);
+        } else if (inCodePages && ascii::StartsWithNoCase(line, kAnsiValue)) {
             const std::size_t end = line.find('"', kAnsiValue.size());
             const std::string value = line.substr(kAnsiValue.size(), end - kAnsiValue.size());
             if (!value.empty() && value.find_first_not_of("0123456789") == std::string::npos) {
@@ -46,7 +48,14 @@ std::string AnsiCodePageOf(std::string_view winePrefix) {
 std::string RunningExecutablePath() {
     char buffer[PATH_MAX];
     const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    return length > 0 ? std::string(buffer, static_cast<std::size_t>(length)) : std::string();
+    std::string path = length > 0 ? std::string(buffer, static_cast<std::size_t>(length)) : std::string();
+    // An executable replaced while it runs (an upgrade) is reported with this mark; the file now at its path is the
+    // program that a new start runs.
+    constexpr std::string_view kReplaced = " (deleted)";
+    if (path.ends_with(kReplaced)) {
+        path.resize(path.size() - kReplaced.size());
+    }
+    return path;
 }
 
 } // namespace pkw

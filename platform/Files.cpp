@@ -10,9 +10,11 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <memory>
 #include <strings.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -152,17 +154,53 @@ bool DosNameMatches(std::string_view name, std::string_view pattern) {
     return DosPartMatches(namePart, patternPart) && DosPartMatches(nameExtension, patternExtension);
 }
 
-FileStatus DeleteMatching(const std::string& directory, std::string_view pattern, std::string_view keptName) {
+std::vector<std::string> FilesMatching(const std::string& directory, std::string_view pattern,
+                                       std::string_view keptName) {
+    std::vector<std::string> paths;
     for (const std::string& name : EntryNames(directory)) {
         std::string path = JoinPath(directory, name);
         struct stat info {};
-        if (name == keptName || !DosNameMatches(name, pattern) || ::lstat(path.c_str(), &info) != 0 ||
-            !S_ISREG(info.st_mode)) {
-            continue;
+        if (name != keptName && DosNameMatches(name, pattern) && ::lstat(path.c_str(), &info) == 0 &&
+            S_ISREG(info.st_mode)) {
+            paths.push_back(std::move(path));
         }
+    }
+    return paths;
+}
+
+FileStatus DeleteMatching(const std::string& directory, std::string_view pattern, std::string_view keptName) {
+    for (const std::string& path : FilesMatching(directory, pattern, keptName)) {
         if (posix::Unlink(path) != 0 && errno != ENOENT) {
             return ErrorFromErrno(FileAction::Delete, path, errno);
         }
+    }
+    return std::nullopt;
+}
+
+std::vector<DirectoryEntry> DirectoryEntries(const std::string& directory) {
+    std::vector<DirectoryEntry> entries;
+    for (std::string& name : EntryNames(directory)) {
+        struct stat info {};
+        if (::stat(JoinPath(directory, name).c_str(), &info) == 0 && (S_ISDIR(info.st_mode) || S_ISREG(info.st_mode))) {
+            entries.push_back({std::move(name), S_ISDIR(info.st_mode)});
+        }
+    }
+    return entries;
+}
+
+bool IsDirectory(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+FileStatus MakeDirectories(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error && !std::filesystem::is_directory(folder, error)) {
+        error = std::make_error_code(std::errc::not_a_directory);
+    }
+    if (error) {
+        return FileError{FileAction::Write, folder, error.message()};
     }
     return std::nullopt;
 }

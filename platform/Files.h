@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pkw {
 
@@ -29,9 +30,29 @@ FileStatus DeleteFile(const std::string& path);
 // extension, none; "*" matches the rest of the name or extension. So "pkw??.ini" matches pkw1.ini and PKW10.INI.
 bool DosNameMatches(std::string_view name, std::string_view pattern);
 
-// Deletes every ordinary file in `directory` whose name matches the DOS pattern, except the one named exactly
-// `keptName` (none when empty). Stops at the first failure.
+// The paths of the ordinary files in `directory` whose names match the DOS pattern, except the one named exactly
+// `keptName` (none when empty), in name order.
+std::vector<std::string> FilesMatching(const std::string& directory, std::string_view pattern,
+                                       std::string_view keptName = {});
+
+// Deletes every file that FilesMatching names. Stops at the first failure.
 FileStatus DeleteMatching(const std::string& directory, std::string_view pattern, std::string_view keptName = {});
+
+// One entry of a directory, its name as the system spells it (bytes, not necessarily valid text).
+struct DirectoryEntry {
+    std::string name;
+    bool isDirectory = false; // else an ordinary file; a link counts as what it points to
+};
+
+// The folders and ordinary files of `directory`, without "." and ".." and anything else (broken links, devices),
+// in byte order. Empty when the directory cannot be read.
+std::vector<DirectoryEntry> DirectoryEntries(const std::string& directory);
+
+// Whether `path` names a directory (following links).
+bool IsDirectory(const std::string& path);
+
+// Makes the folder and any missing parents; one that is there already is left as it is.
+FileStatus MakeDirectories(const std::string& folder);
 
 // `dir` with one "/" appended unless it already ends in one.
 std::string WithSeparator(std::string dir);

@@ -8,7 +8,26 @@ long calls = 0;
 long armedAt = 0;
 int armedError = 0;
 long killAt = 0;
+std::size_t readLimit = 0;
+std::function<void(long)> readHook;
+long readCalls = 0;
 } // namespace
+
+void SetReadLimit(std::size_t bytes) {
+    readLimit = bytes;
+}
+
+void SetReadHook(std::function<void(long readCall)> hook) {
+    readHook = std::move(hook);
+    readCalls = 0;
+}
+
+std::size_t BeforeRead(std::size_t wanted) {
+    if (readHook) {
+        readHook(++readCalls);
+    }
+    return readLimit > 0 && readLimit < wanted ? readLimit : wanted;
+}
 
 void Arm(long failAt, int errorNumber) {
     calls = 0;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+
 namespace pkw::io_faults {
 
 // The one seam where tests make the platform's I/O fail. Every call through platform/Posix.h counts as one: each
@@ -17,7 +20,14 @@ void Disarm();
 long CallsSoFar();
 void ResetCount();
 
+// A test may also make every read hand back at most `bytes` bytes (0: no limit), and have `hook` run before each read
+// call (told its number, counted from 1 after SetReadHook), as another program writing the file at that moment would.
+void SetReadLimit(std::size_t bytes);
+void SetReadHook(std::function<void(long readCall)> hook);
+
 // Used by the platform layer itself: counts the call and returns the injected errno, or 0 to go ahead.
 int Intercept();
+// Used by the platform's reads: runs the read hook and returns how much one read may take.
+std::size_t BeforeRead(std::size_t wanted);
 
 } // namespace pkw::io_faults

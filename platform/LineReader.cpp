@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace pkw {
@@ -19,7 +20,20 @@ std::size_t FindLineEnd(const char* data, std::size_t size) {
     const void* cr = std::memchr(data, '\r', limit);
     return cr != nullptr ? static_cast<std::size_t>(static_cast<const char*>(cr) - data) : limit;
 }
+
+template <typename Stamp> Stamp StampOf(const struct stat& info) {
+    return Stamp{static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino),
+                 static_cast<long long>(info.st_size), static_cast<long long>(info.st_mtim.tv_sec),
+                 static_cast<long long>(info.st_mtim.tv_nsec)};
+}
+
 } // namespace
+
+FileError ChangedWhileRead(const std::string& path) {
+    return FileError{FileAction::Read, path,
+                     "It changed while Packwise read it, " + std::to_string(kReadAttempts) +
+                         " times in a row (mIRC may be writing it); close mIRC or try again in a moment"};
+}
 
 LineReader::LineReader(const std::string& path)
     : path_(ResolveCase(path)) {
@@ -28,7 +42,20 @@ LineReader::LineReader(const std::string& path)
         status_ = ErrorFromErrno(FileAction::Read, path_, errno);
         return;
     }
+    struct stat info {};
+    if (::fstat(fd_, &info) == 0) {
+        opened_ = StampOf<Stamp>(info);
+    }
     buffer_.resize(kBufferSize);
+}
+
+bool LineReader::ChangedSinceOpened() const {
+    struct stat now {};
+    struct stat named {};
+    if (fd_ < 0 || ::fstat(fd_, &now) != 0 || ::stat(path_.c_str(), &named) != 0) {
+        return fd_ >= 0;
+    }
+    return !(StampOf<Stamp>(now) == opened_) || !(StampOf<Stamp>(named) == opened_);
 }
 
 LineReader::~LineReader() {

@@ -27,6 +27,11 @@ public:
     // Path actually opened (after the letter-case lookup).
     const std::string& Path() const { return path_; }
 
+    // Whether another program changed the file since it was opened: it was written to (size or modification time),
+    // or the path now names another file. Ask after the last line; a file read while it changed may hold neither
+    // its old nor its new lines.
+    bool ChangedSinceOpened() const;
+
 private:
     bool Fill();
 
@@ -38,6 +43,16 @@ private:
     std::size_t end_ = 0;
     bool eof_ = false;
     bool lastHadEnd_ = true;
+    struct Stamp {
+        unsigned long long device = 0, inode = 0;
+        long long size = 0, seconds = 0, nanoseconds = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    Stamp opened_;
 };
+
+// How often a file that changes while it is read is read again before it is given up, and what the user is told then.
+inline constexpr int kReadAttempts = 3;
+FileError ChangedWhileRead(const std::string& path);
 
 } // namespace pkw

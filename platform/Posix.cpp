@@ -41,6 +41,7 @@ ssize_t Read(int fd, void* buffer, std::size_t size) {
     if (Injected()) {
         return -1;
     }
+    size = io_faults::BeforeRead(size);
     ssize_t got;
     do {
         got = ::read(fd, buffer, size);
@@ -100,6 +101,27 @@ int Unlink(const std::string& path) {
         return -1;
     }
     return ::unlink(path.c_str());
+}
+
+int Link(const std::string& from, const std::string& to) {
+    if (Injected()) {
+        return -1;
+    }
+    return ::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), 0);
+}
+
+int Symlink(const std::string& target, const std::string& link) {
+    if (Injected()) {
+        return -1;
+    }
+    return ::symlink(target.c_str(), link.c_str());
+}
+
+int Mkdir(const std::string& path, mode_t mode) {
+    if (Injected()) {
+        return -1;
+    }
+    return ::mkdir(path.c_str(), mode);
 }
 
 int Stat(const std::string& path, struct stat& info) {

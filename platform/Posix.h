@@ -19,6 +19,10 @@ int Fchmod(int fd, mode_t mode);
 int Close(int fd);
 int Rename(const std::string& from, const std::string& to);
 int Unlink(const std::string& path);
+int Symlink(const std::string& target, const std::string& link);
+// A second name for the file or symbolic link at `from` (a link is not followed); fails when `to` exists.
+int Link(const std::string& from, const std::string& to);
+int Mkdir(const std::string& path, mode_t mode = 0777);
 int Stat(const std::string& path, struct stat& info);
 
 // The directory part of a path ("." when it has none) and the name part.

@@ -22,7 +22,8 @@ FileStatus MergeRemoteScripts(const BenchOffer& offer) {
     AtomicWriter remoteOld(offer.env.ProgramDir + "remote.old");
     FileLineSink addSink(remoteAdd);
     FileLineSink oldSink(remoteOld);
-    RemoteMerge merge(model.List, addSink, oldSink);
+    const SendPlan sends = PlanSends(model.List, offer.env);
+    RemoteMerge merge(model.List, sends, addSink, oldSink);
     LineReader reader(model.List.Settings.ClientIniPath);
     std::string line;
     while (!remoteAdd.Status() && !remoteOld.Status() && reader.Next(line)) {
@@ -37,7 +38,9 @@ FileStatus MergeRemoteScripts(const BenchOffer& offer) {
 
 bool SaveWhole(const BenchOffer& offer) {
     test::QuietMessages messages;
-    return SaveOfferList(offer.model, offer.env, messages) == SaveOutcome::Saved;
+    test::ScriptedSaveCheck saveAnyway;
+    Model model = offer.model;
+    return SaveOfferList(model, offer.env, messages, saveAnyway) == SaveOutcome::Saved;
 }
 
 FileStatus SetUpClientOver(const std::string& clientIni, const Environment& env) {

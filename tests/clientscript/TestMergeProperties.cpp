@@ -1,4 +1,5 @@
 #include "clientscript/RemoteMerge.h"
+#include "tests/support/ClientReference.h"
 #include "tests/support/Lines.h"
 #include "tests/support/Samples.h"
 
@@ -13,6 +14,10 @@ const std::vector<std::string> kVocabulary = {
     "[Commands]",
     "[events]",
     " [COMMANDS] ",
+    "\t[Events] ;x",
+    "[commands",
+    "[warn]",
+    "cmd=off",
     "[aliases]",
     "[mirc]",
     "",
@@ -37,27 +42,27 @@ const std::vector<std::string> kVocabulary = {
     " cm0=indented",
 };
 
-bool IsHeader(const std::string& line) {
-    std::string upper;
-    for (char c : line) {
-        if (c != ' ') {
-            upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        }
-    }
-    return upper == "[COMMANDS]" || upper == "[EVENTS]";
-}
-
-// Every line is empty, a section header or a rule; keys of each kind count 0, 1, 2, ... in file order.
+// Every line is empty, a section header or a rule; there is one commands and one events section, each rule stands
+// in the section of its kind, and keys of each kind count 0, 1, 2, ... in file order.
 void ExpectWellFormed(const std::vector<std::string>& lines, const char* versionRuleText) {
     int next[2] = {0, 0};
+    int sections[2] = {0, 0};
+    std::string section;
     bool versionRule = false;
     for (const std::string& line : lines) {
-        if (line.empty() || IsHeader(line)) {
+        if (line.empty()) {
+            continue;
+        }
+        if (const std::string name = ClientSectionName(line, false).value_or(""); !name.empty()) {
+            ASSERT_TRUE(name == "COMMANDS" || name == "EVENTS") << line;
+            ++sections[name == "COMMANDS" ? 0 : 1];
+            section = name;
             continue;
         }
         ASSERT_GE(line.size(), 4u) << line;
         const std::string kind = line.substr(0, 2);
         ASSERT_TRUE(kind == "cm" || kind == "ev") << line;
+        ASSERT_EQ(section, kind == "cm" ? "COMMANDS" : "EVENTS") << line;
         const std::size_t equals = line.find('=');
         ASSERT_NE(equals, std::string::npos) << line;
         int& expected = next[kind == "cm" ? 0 : 1];
@@ -65,6 +70,8 @@ void ExpectWellFormed(const std::vector<std::string>& lines, const char* version
         ++expected;
         versionRule = versionRule || (kind == "cm" && line.substr(equals + 1) == versionRuleText);
     }
+    EXPECT_EQ(sections[0], 1) << "commands sections";
+    EXPECT_EQ(sections[1], 1) << "events sections";
     EXPECT_TRUE(versionRule) << "no responder command block";
 }
 

@@ -16,7 +16,7 @@ const std::string kTopMessage = "[**] PACKS OFFERED. /MSG Tester XDCC SEND #N fo
 
 TEST(OfferCommandBlock, WorkedExampleInOneLine) {
     Model model = UtilitiesAndGameDemo();
-    RuleBlock block = OfferCommandBlock(model.List, 2);
+    RuleBlock block = OfferCommandBlock(model.List, PlanFor(model.List), 2);
     EXPECT_EQ(block.lines, (std::vector<std::string>{
                                "cm2=" + kUtilitiesSend,
                                "cm3=" + kDemoSend,
@@ -29,7 +29,7 @@ TEST(OfferCommandBlock, WorkedExampleInOneLine) {
 TEST(OfferCommandBlock, WorkedExampleAsMultiLineChain) {
     Model model = UtilitiesAndGameDemo();
     model.List.Settings.PackLinesMode = "2";
-    RuleBlock block = OfferCommandBlock(model.List, 2);
+    RuleBlock block = OfferCommandBlock(model.List, PlanFor(model.List), 2);
     EXPECT_EQ(block.lines, (std::vector<std::string>{
                                "cm2=" + kUtilitiesSend,
                                "cm3=" + kDemoSend,
@@ -55,7 +55,7 @@ class OfferCommandCases : public testing::TestWithParam<CommandCase> {};
 TEST_P(OfferCommandCases, WritesExactlyTheseRules) {
     Model model = UtilitiesAndGameDemo();
     GetParam().change(model);
-    RuleBlock block = OfferCommandBlock(model.List, 0);
+    RuleBlock block = OfferCommandBlock(model.List, PlanFor(model.List), 0);
     EXPECT_EQ(block.lines, GetParam().lines);
     EXPECT_EQ(block.next, static_cast<int>(GetParam().lines.size()));
 }
@@ -134,7 +134,7 @@ TEST(OfferCommandBlock, ChainExpandsEachOfferedPacksLineForItsSlot) {
     Model model = UtilitiesAndGameDemo();
     model.List.Settings.PackLinesMode = "2";
     model.List.Settings.PackLine = "%P%";
-    RuleBlock block = OfferCommandBlock(model.List, 0);
+    RuleBlock block = OfferCommandBlock(model.List, PlanFor(model.List), 0);
     ASSERT_EQ(block.lines.size(), 6u);
     EXPECT_EQ(block.lines[4], "cm4=1:XDCC LIST1:/NOTICE *1:$nick 1 :> XDCC LIST2");
     EXPECT_EQ(block.lines[5], "cm5=1:XDCC LIST2:/NOTICE *1:$nick 3");
@@ -142,7 +142,7 @@ TEST(OfferCommandBlock, ChainExpandsEachOfferedPacksLineForItsSlot) {
 
 TEST(OfferEventBlock, ClosesThePrivateWindowFirstWhenTheOptionIsZero) {
     Model model = UtilitiesAndGameDemo();
-    RuleBlock block = OfferEventBlock(model.List, 4);
+    RuleBlock block = OfferEventBlock(model.List, PlanFor(model.List), 4);
     EXPECT_EQ(block.lines,
               (std::vector<std::string>{
                   "ev4=1:ON TEXT:=XDCC SEND #1:?:/closemsg $1 | /dcc send *1:$nick Z:\\UTIL\\A.ZIP Z:\\UTIL\\B.ZIP ",
@@ -156,7 +156,7 @@ TEST(OfferEventBlock, RepliesDirectlyWhenTheOptionIsOneAndAlwaysInOneLine) {
     Model model = UtilitiesAndGameDemo();
     model.List.Settings.ClientOptionFlag = "1";
     model.List.Settings.PackLinesMode = "2";
-    RuleBlock block = OfferEventBlock(model.List, 0);
+    RuleBlock block = OfferEventBlock(model.List, PlanFor(model.List), 0);
     EXPECT_EQ(block.lines, (std::vector<std::string>{
                                "ev0=1:ON TEXT:=XDCC SEND #1:?:/dcc send *1:$nick Z:\\UTIL\\A.ZIP Z:\\UTIL\\B.ZIP ",
                                "ev1=1:ON TEXT:=XDCC SEND #3:?:/dcc send *1:$nick Z:\\G\\DEMO.ZIP ",
@@ -168,7 +168,7 @@ TEST(OfferEventBlock, RepliesDirectlyWhenTheOptionIsOneAndAlwaysInOneLine) {
 TEST(OfferEventBlock, XdccListOffLeavesTheSendRulesOnly) {
     Model model = UtilitiesAndGameDemo();
     model.List.Settings.XdccListFlag = "0";
-    RuleBlock block = OfferEventBlock(model.List, 0);
+    RuleBlock block = OfferEventBlock(model.List, PlanFor(model.List), 0);
     ASSERT_EQ(block.lines.size(), 2u);
     EXPECT_EQ(block.lines[1], "ev1=1:ON TEXT:=XDCC SEND #3:?:/closemsg $1 | /dcc send *1:$nick Z:\\G\\DEMO.ZIP ");
     EXPECT_EQ(block.next, 2);
@@ -176,7 +176,7 @@ TEST(OfferEventBlock, XdccListOffLeavesTheSendRulesOnly) {
 
 TEST(OfferEventBlock, WithoutOfferedPacksHoldsTheListRuleAlone) {
     Model model = EmptyOffer();
-    RuleBlock block = OfferEventBlock(model.List, 0);
+    RuleBlock block = OfferEventBlock(model.List, PlanFor(model.List), 0);
     EXPECT_EQ(block.lines,
               (std::vector<std::string>{"ev0=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /NOTICE *1:$nick FILES OFFERED: "}));
     EXPECT_EQ(block.next, 1);
@@ -185,7 +185,7 @@ TEST(OfferEventBlock, WithoutOfferedPacksHoldsTheListRuleAlone) {
 TEST(OfferEventBlock, AnUnknownOptionCharacterUsesNumbersButWritesNoReply) {
     Model model = UtilitiesAndGameDemo();
     model.List.Settings.ClientOptionFlag = "x";
-    RuleBlock block = OfferEventBlock(model.List, 10);
+    RuleBlock block = OfferEventBlock(model.List, PlanFor(model.List), 10);
     EXPECT_TRUE(block.lines.empty());
     EXPECT_EQ(block.next, 13);
 }

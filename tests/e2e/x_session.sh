@@ -20,6 +20,14 @@ start_x_session() {
     local number
     read -r -t 30 number <"$work/displayfd" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     export DISPLAY=":$number"
+    # The program must use this X server, whatever platform the caller's environment names.
+    export QT_QPA_PLATFORM=xcb
+    # A keyboard layout with the characters a test types: xdotool types any other by remapping a key for a moment,
+    # and a program that reads the mapping late sees another character or none.
+    if [ -n "${X_KEYBOARD:-}" ]; then
+        # shellcheck disable=SC2086 # the layout and its options are words
+        setxkbmap $X_KEYBOARD || fail "setxkbmap $X_KEYBOARD failed"
+    fi
 
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     X_SESSION_PIDS+=($!)

@@ -33,6 +33,7 @@ protected:
     Environment env = TestEnvironment(dir.file("prog") + "/", dir.file("wine") + "/");
     Model model = UtilitiesAndGameDemo();
     RecordingMessages messages;
+    ScriptedSaveCheck check;
 };
 
 } // namespace pkw::test

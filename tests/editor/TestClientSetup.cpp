@@ -20,7 +20,7 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 
 class Setup : public SetupWorld {
 protected:
-    std::string ClientDir() const { return ClientPath(programDir); }
+    std::string ClientDir() const { return *ClientPath(programDir, CodePage("1252")); }
 
     // The example file after set-up, with the aliases pointing at this program directory and executable.
     std::string ExpectedExample() const {
@@ -67,13 +67,12 @@ TEST_F(Setup, AliasesNameTheProgramDirectoryAndExecutableAsTheClientSeesThem) {
     EXPECT_EQ(lines[7], "alias4=/rpk /run Z:" + Replaced(programDir, "/", "\\") + "pkwwin");
 }
 
-TEST_F(Setup, EveryLineEndBecomesCrLfAndALastAliasWithoutLineEndGetsTheFive) {
+TEST_F(Setup, EveryLineEndBecomesCrLfAndALastAliasWithoutLineEndIsNumberedAfterTheFive) {
     WriteFile(windowsDir + "mirc.ini", "[mirc]\nnick=me\r[aliases]\r\nalias4=/a\n\nalias9=/b");
     ASSERT_EQ(RunClientSetup(LocateMode::Auto, false, env, messages, picker), SetupOutcome::Done);
     EXPECT_EQ(ReadFile(windowsDir + "mirc.ini"), JoinCrLf(Lines({{"[mirc]", "nick=me", "[aliases]", "alias0=/a"},
                                                                  ProgramAliasLines(1, ClientDir(), "pkwwin"),
-                                                                 {"", "alias6=/b"},
-                                                                 ProgramAliasLines(7, ClientDir(), "pkwwin")})));
+                                                                 {"", "alias6=/b"}})));
 }
 
 TEST_F(Setup, RunTwiceWithUserAliasesLeavesTheSameFile) {
@@ -115,12 +114,12 @@ TEST_F(Setup, WithTwoSpellingsOfListOneTheOneThatIsReadIsReplaced) {
 
 TEST_F(Setup, ManualRewritesThePickedFileAndLeavesTheWindowsDirectorysAlone) {
     WriteFile(windowsDir + "mirc.ini", "[mirc]\r\n");
-    WriteFile(root.file("client.ini"), "alias0=/a\r\n");
+    WriteFile(root.file("client.ini"), "[aliases]\r\nalias0=/a\r\n");
     picker.answers = {root.file("client.ini")};
     ASSERT_EQ(RunClientSetup(LocateMode::Manual, true, env, messages, picker), SetupOutcome::Done);
     EXPECT_EQ(ReadFile(windowsDir + "mirc.ini"), "[mirc]\r\n");
     EXPECT_EQ(ReadFile(root.file("client.ini")),
-              JoinCrLf(Lines({{"alias0=/a"}, ProgramAliasLines(1, ClientDir(), "pkwwin")})));
+              JoinCrLf(Lines({{"[aliases]", "alias0=/a"}, ProgramAliasLines(1, ClientDir(), "pkwwin")})));
     EXPECT_EQ(SplitCrLf(ReadFile(programDir + "pkw1.ini"))[2], "\"" + root.file("client.ini") + "\"");
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[0].text, "Find The mIRC INI File...");
@@ -136,6 +135,14 @@ TEST_F(Setup, CancelWritesNothing) {
 
     EXPECT_EQ(Snapshot(root.path()), before);
     ASSERT_EQ(messages.shown.size(), 1u); // the "unable to find" notice only
+}
+
+TEST_F(Setup, AUtf8ByteOrderMarkIsEightBitTextAndStaysAtTheStart) {
+    WriteFile(windowsDir + "mirc.ini", "\xEF\xBB\xBF[aliases]\r\nalias4=/a\r\n");
+    ASSERT_EQ(RunClientSetup(LocateMode::Auto, false, env, messages, picker), SetupOutcome::Done);
+    EXPECT_EQ(ReadFile(windowsDir + "mirc.ini"),
+              JoinCrLf(Lines({{"\xEF\xBB\xBF[aliases]", "alias0=/a"}, ProgramAliasLines(1, ClientDir(), "pkwwin")})));
+    ExpectOnlyTheSetUpNotice();
 }
 
 } // namespace

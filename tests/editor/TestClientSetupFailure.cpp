@@ -86,5 +86,35 @@ TEST_F(SetupFailure, AProgramDirectoryThatTakesNoFileLeavesTheClientIniAlone) {
     ExpectNoStrayFiles();
 }
 
+struct Utf16Case {
+    const char* name;
+    Utf16Form form;
+};
+void PrintTo(const Utf16Case& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class SetupOfUtf16ClientIni : public SetupFailure, public testing::WithParamInterface<Utf16Case> {};
+
+// Rewritten line by line, UTF-16 text would come out as 8-bit lines mixed into UTF-16 ones.
+TEST_P(SetupOfUtf16ClientIni, IsRefusedAndChangesNothing) {
+    PutFiles();
+    WriteFile(windowsDir + "mirc.ini", AsUtf16(Fixture("clientsetup/three-user-aliases.ini"), GetParam().form));
+    const auto before = Snapshot(root.path());
+
+    EXPECT_EQ(RunClientSetup(LocateMode::Auto, true, env, messages, picker), SetupOutcome::Failed);
+
+    EXPECT_EQ(Snapshot(root.path()), before);
+    ExpectToldAbout(windowsDir + "mirc.ini", "UTF-16");
+    EXPECT_NE(messages.shown.back().text.find("mIRC has not been set up"), std::string::npos);
+    ExpectNoStrayFiles();
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, SetupOfUtf16ClientIni,
+                         testing::Values(Utf16Case{"little_endian_with_mark", Utf16Form::LittleEndianMarked},
+                                         Utf16Case{"big_endian_with_mark", Utf16Form::BigEndianMarked},
+                                         Utf16Case{"little_endian_without_mark", Utf16Form::LittleEndianUnmarked}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 } // namespace
 } // namespace pkw::test

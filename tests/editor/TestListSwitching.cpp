@@ -1,10 +1,12 @@
 #include "editor/ListSwitching.h"
+#include "model/ListFile.h"
 #include "platform/IoFaults.h"
 #include "tests/support/Files.h"
 #include "tests/support/Samples.h"
 #include "tests/support/Seams.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace pkw::test {
@@ -65,16 +67,82 @@ TEST_F(ListSwitching, AListWithAFileIsLoadedWithItsOwnSettingsAndClearedPacks) {
     EXPECT_EQ(shownBeforeRedraw, std::vector<std::size_t>{0});
 }
 
-TEST_F(ListSwitching, AnOldListFileIsReplacedUnderItsOwnNameAfterANotice) {
-    WriteFile(program.file("pkw4.ini"), JoinCrLf({"\"1.00\"", "\"Old\""}));
+// Whatever a file read as an old version holds is the user's: it is kept beside the new list, never overwritten.
+struct OldFileRow {
+    const char* name;
+    std::string bytes;
+    bool linkFromElsewhere; // the list's name is a link to a file outside the program folder
+    bool earlierKept;       // a PKW4.INI.old of an earlier replacement is there
+};
+void PrintTo(const OldFileRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class OldListFile : public ListSwitching, public testing::WithParamInterface<OldFileRow> {};
+
+TEST_P(OldListFile, IsKeptAsideAndReplacedUnderItsOwnNameAfterANotice) {
+    const OldFileRow& row = GetParam();
+    TempDir elsewhere;
+    if (row.linkFromElsewhere) {
+        WriteFile(elsewhere.file("notes.txt"), row.bytes);
+        std::filesystem::create_symlink(elsewhere.file("notes.txt"), program.path() / "pkw4.ini");
+    } else {
+        WriteFile(program.file("pkw4.ini"), row.bytes);
+    }
+    if (row.earlierKept) {
+        WriteFile(program.file("pkw4.ini.old"), "kept the time before");
+    }
+    const std::string keptAs = program.file(row.earlierKept ? "pkw4.ini.old2" : "pkw4.ini.old");
+
     ASSERT_TRUE(Switch(4));
-    EXPECT_EQ(Texts(),
-              (std::vector<std::string>{
-                  "Packwise has detected an old version of the PKW4.INI file\rPackwise will now create a new one",
-                  "Offer List #4 Created and Loaded..."}));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Packwise has detected an old version of the PKW4.INI file\r"
+                                                 "Packwise will now create a new one\r"
+                                                 "The old file is kept as " +
+                                                     keptAs,
+                                                 "Offer List #4 Created and Loaded..."}));
     EXPECT_EQ(messages.shown[0].title, "Packwise 2.00 for Windows");
+    EXPECT_EQ(ReadFile(keptAs), row.bytes);
+    EXPECT_EQ(std::filesystem::is_symlink(keptAs), row.linkFromElsewhere) << "a link is kept as the link";
+    if (row.earlierKept) {
+        EXPECT_EQ(ReadFile(program.file("pkw4.ini.old")), "kept the time before");
+    }
+    if (row.linkFromElsewhere) {
+        EXPECT_EQ(ReadFile(elsewhere.file("notes.txt")), row.bytes) << "nothing is written through the link";
+    }
+    EXPECT_FALSE(std::filesystem::is_symlink(program.path() / "pkw4.ini"));
     EXPECT_EQ(SplitCrLf(ReadFile(program.file("pkw4.ini"))).size(), 97u);
     EXPECT_EQ(model.CurrentList, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OldListFile,
+                         testing::Values(OldFileRow{"old_version", JoinCrLf({"\"1.00\"", "\"Old\""}), false, false},
+                                         OldFileRow{"empty", "", false, false},
+                                         OldFileRow{"byte_order_mark", "\xef\xbb\xbf\"2.00\"\r\n\"Tester\"\r\n", false,
+                                                    false},
+                                         OldFileRow{"not_a_list",
+                                                    std::string("\x7f"
+                                                                "ELF\0\1\2",
+                                                                7),
+                                                    false, false},
+                                         OldFileRow{"link_to_another_file", "my notes\r\n", true, false},
+                                         OldFileRow{"replaced_before", JoinCrLf({"\"1.00\""}), false, true}),
+                         [](const testing::TestParamInfo<OldFileRow>& entry) { return std::string(entry.param.name); });
+
+TEST_F(ListSwitching, AnOldFileThatCannotBeKeptIsNotReplaced) {
+    WriteFile(program.file("pkw4.ini"), "old bytes");
+    const auto files = Snapshot(program.path());
+    const Model before = model;
+    OfferList scratch;
+    io_faults::ResetCount();
+    ReadOfferList(program.file("pkw4.ini"), scratch);
+    io_faults::Arm(io_faults::CallsSoFar() + 1, EACCES); // the first call after reading the file
+    EXPECT_FALSE(Switch(4));
+    io_faults::Disarm();
+    EXPECT_EQ(Snapshot(program.path()), files);
+    EXPECT_EQ(model.List, before.List);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].text.find("Offer List #4 was not replaced"), std::string::npos)
+        << messages.shown[0].text;
 }
 
 TEST_F(ListSwitching, AFileThatCannotBeReadOrCreatedLeavesTheModelAsItWas) {
@@ -119,6 +187,40 @@ TEST_F(ListSwitching, ADamagedListFileIsLoadedAndTheUserIsToldWhatIsWrong) {
     EXPECT_EQ(messages.shown[0].text.rfind("Offer List #2 was loaded from " + program.file("pkw2.ini"), 0), 0u)
         << messages.shown[0].text;
     EXPECT_EQ(messages.shown[1].text, "Offer List #2 Loaded...");
+}
+
+TEST_F(ListSwitching, APathTheClientCannotTakeIsNamedWhenTheListIsLoaded) {
+    std::vector<std::string> lines = SplitCrLf(ListFileWith("Other", {"one", "two", "three"}));
+    // Pack 2's end line gets two file lines in front: a command hidden in a name, and a relative path.
+    const std::size_t packTwoEnd = 9 + 4 * 2 - 1;
+    lines.insert(lines.begin() + static_cast<long>(packTwoEnd),
+                 {"\"/srv/a.zip | /quit owned\",\"5\"", "\"files/small.bin\",\"6\""});
+    WriteFile(program.file("pkw2.ini"), JoinCrLf(lines));
+    ASSERT_TRUE(Switch(2));
+    EXPECT_EQ(model.List.Packs[2].Files[1].FileName, "/srv/a.zip | /quit owned") << "the files stay in their pack";
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0].text, "Offer List #2 holds files that mIRC cannot name as they stand.\rPacks 2: Save "
+                                      "will offer their files through links in " +
+                                          program.dir() +
+                                          "send/.\rPack 2: files/small.bin is not a full path; it cannot be offered.");
+    EXPECT_EQ(messages.shown[1].text, "Offer List #2 Loaded...");
+}
+
+// Everyday names (blanks) need links: said once, before they are placed; a list saved so loads without a word.
+TEST_F(ListSwitching, FilesOfferedThroughLinksPlacedAlreadyAreNotReportedAgain) {
+    model.List.Packs[1] = Pack{};
+    PutFile(model.List.Packs[1], 1, "/home/user/My Music/Track One.mp3", "4100");
+    WriteFile(program.file("pkw1.ini"), "");
+    ASSERT_FALSE(WriteOfferList(program.file("pkw1.ini"), model.List).has_value());
+    ASSERT_TRUE(Switch(1));
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_NE(messages.shown[0].text.find("Packs 1: Save will offer"), std::string::npos) << messages.shown[0].text;
+
+    std::filesystem::create_directories(program.path() / "send" / "1");
+    std::filesystem::create_symlink("/home/user/My Music/Track One.mp3", program.path() / "send/1/Track_One.mp3");
+    messages.shown.clear();
+    ASSERT_TRUE(Switch(1));
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Offer List #1 Loaded..."});
 }
 
 } // namespace

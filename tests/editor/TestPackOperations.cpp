@@ -1,9 +1,9 @@
-#include "clientscript/PathSafety.h"
 #include "editor/PackOperations.h"
 #include "tests/support/Files.h"
 #include "tests/support/Samples.h"
 #include "tests/support/Seams.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -127,7 +127,7 @@ TEST(CommentFlag, CheckingEmptiesTheSlotsAndClearingDoesNotBringThemBack) {
 TEST(StoreDescription, TurnsADoubleQuoteIntoAnApostrophe) {
     Model model;
     model.CurrentPack = 3;
-    StoreDescription(model, "The \"best\" pack, with commas");
+    StoreDescription(model, model.CurrentPack, "The \"best\" pack, with commas");
     EXPECT_EQ(model.List.Packs[3].Description, "The 'best' pack, with commas");
 }
 
@@ -139,6 +139,7 @@ protected:
         return dir.file(name);
     }
     TempDir dir;
+    Environment env = TestEnvironment(dir.dir() + "prog/", dir.dir() + "wine/");
     Model model;
     RecordingMessages messages;
     ScriptedPicker picker;
@@ -148,13 +149,13 @@ TEST_F(PickFileTest, PutsTheFileIntoTheSelectedSlotAndSumsThePack) {
     model.List.Packs[2].Files[1] = {"/files/a", "1000"};
     model.SelectedFile[2] = 3;
     picker.answers = {MakeFile("b.zip", 2285)};
-    PickFileIntoSelectedSlot(model, messages, picker);
+    PickFileIntoSelectedSlot(model, env, messages, picker);
     EXPECT_EQ(model.List.Packs[2].Files[3], (PackFile{dir.file("b.zip"), "2285"}));
     EXPECT_EQ(model.List.Packs[2].SizeBytes, "3285");
     EXPECT_EQ(model.SelectedFile[2], 3) << "the selection does not move on";
 
     picker.answers = {MakeFile("c.zip", 10)};
-    PickFileIntoSelectedSlot(model, messages, picker);
+    PickFileIntoSelectedSlot(model, env, messages, picker);
     EXPECT_EQ(model.List.Packs[2].Files[3], (PackFile{dir.file("c.zip"), "10"})) << "picking again replaces";
     EXPECT_EQ(model.List.Packs[2].SizeBytes, "1010");
     EXPECT_TRUE(messages.shown.empty());
@@ -163,31 +164,50 @@ TEST_F(PickFileTest, PutsTheFileIntoTheSelectedSlotAndSumsThePack) {
 TEST_F(PickFileTest, OpensNoPickerForACommentPack) {
     model.List.Packs[2].CommentFlag = "1";
     picker.answers = {MakeFile("b.zip", 5)};
-    PickFileIntoSelectedSlot(model, messages, picker);
+    PickFileIntoSelectedSlot(model, env, messages, picker);
     EXPECT_EQ(picker.opened, 0);
     EXPECT_EQ(model.List.Packs[2], (Pack{"", "0", "1", {}}));
 }
 
 TEST_F(PickFileTest, ACancelChangesNothing) {
     picker.answers = {ScriptedPicker::Cancel()};
-    PickFileIntoSelectedSlot(model, messages, picker);
+    PickFileIntoSelectedSlot(model, env, messages, picker);
     EXPECT_EQ(picker.opened, 1);
     EXPECT_EQ(model.List.Packs[2], Pack{});
 }
 
-TEST_F(PickFileTest, RefusesAPathThatTheClientWouldSplit) {
+TEST_F(PickFileTest, TakesAPathWithBlanksThatTheClientGetsThroughALink) {
     const std::string path = MakeFile("two words.zip", 5);
     picker.answers = {path};
-    PickFileIntoSelectedSlot(model, messages, picker);
+    PickFileIntoSelectedSlot(model, env, messages, picker);
+    EXPECT_EQ(model.List.Packs[2].Files[1], (PackFile{path, "5"}));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(PickFileTest, ADosPathIsMeasuredThroughTheDriveMappingAndKeptAsItIs) {
+    std::filesystem::create_directories(dir.path() / "wine" / "drive_c" / "Offer");
+    std::filesystem::create_directories(dir.path() / "wine" / "dosdevices");
+    std::filesystem::create_directory_symlink("../drive_c", dir.path() / "wine" / "dosdevices" / "c:");
+    WriteFile(dir.file("wine/drive_c/Offer/pkz204g.exe"), std::string(2285, 'x'));
+    picker.answers = {"C:\\OFFER\\PKZ204G.EXE"};
+    PickFileIntoSelectedSlot(model, env, messages, picker);
+    EXPECT_EQ(model.List.Packs[2].Files[1], (PackFile{"C:\\OFFER\\PKZ204G.EXE", "2285"}));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(PickFileTest, RefusesAPathThatAListFileCannotHold) {
+    const std::string path = MakeFile("say \"hi\".zip", 5);
+    picker.answers = {path};
+    PickFileIntoSelectedSlot(model, env, messages, picker);
     EXPECT_EQ(model.List.Packs[2], Pack{});
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, UnsafePathMessage(path));
+    EXPECT_EQ(messages.shown[0].text, PickRefusal(path));
 }
 
 TEST_F(PickFileTest, RefusesAFileWhoseLengthCannotBeRead) {
     const std::string path = dir.file("gone.zip"); // picked, then removed before its length was taken
     picker.answers = {path};
-    PickFileIntoSelectedSlot(model, messages, picker);
+    PickFileIntoSelectedSlot(model, env, messages, picker);
     EXPECT_EQ(model.List.Packs[2], Pack{});
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_NE(messages.shown[0].text.find(path), std::string::npos) << messages.shown[0].text;
@@ -239,6 +259,16 @@ TEST(ClearAllPacks, AsksAndClearsOnlyOnYes) {
     EXPECT_EQ(messages.shown[0].title, "Clear All Entries");
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(messages.shown[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(messages.shown[0].defaultAnswer, MessageAnswer::No) << "a hurried Enter keeps the packs";
+}
+
+TEST(ClearAllPacks, EnterKeepsThePacks) {
+    Model model;
+    model.List = NumberedPacks();
+    const OfferList before = model.List;
+    RecordingMessages messages; // nothing queued: answered as Enter answers
+    AskAndClearAllPacks(model, messages);
+    EXPECT_EQ(model.List, before);
 }
 
 } // namespace

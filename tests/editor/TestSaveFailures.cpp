@@ -18,7 +18,7 @@ protected:
         earlier.List.Packs[3].Description = "";
         earlier.List.Settings.ClientOptionFlag = "1";
         RecordingMessages quiet;
-        ASSERT_EQ(SaveOfferList(earlier, env, quiet), SaveOutcome::Saved);
+        ASSERT_EQ(SaveOfferList(earlier, env, quiet, check), SaveOutcome::Saved);
         old = Current();
     }
 
@@ -51,7 +51,7 @@ protected:
 // Every I/O call failing in turn, and kills at every call, are swept in tests/reliability/.
 TEST_F(SaveFailure, AMissingClientIniFileIsReportedAndChangesNoClientFile) {
     std::filesystem::remove(ClientIni());
-    EXPECT_EQ(SaveOfferList(model, env, messages), SaveOutcome::Failed);
+    EXPECT_EQ(SaveOfferList(model, env, messages, check), SaveOutcome::Failed);
     ExpectOneErrorNaming(ClientIni());
     EXPECT_NE(
         messages.shown[0].text.find(
@@ -63,14 +63,14 @@ TEST_F(SaveFailure, AMissingClientIniFileIsReportedAndChangesNoClientFile) {
 TEST_F(SaveFailure, AnUnreadableClientIniFileIsReported) {
     std::filesystem::remove(ClientIni());
     std::filesystem::create_directory(ClientIni());
-    EXPECT_EQ(SaveOfferList(model, env, messages), SaveOutcome::Failed);
+    EXPECT_EQ(SaveOfferList(model, env, messages, check), SaveOutcome::Failed);
     ExpectOneErrorNaming(ClientIni());
     ExpectClientFilesUnchanged();
 }
 
 TEST_F(SaveFailure, AListWithoutClientIniPathIsReported) {
     model.List.Settings.ClientIniPath = "";
-    EXPECT_EQ(SaveOfferList(model, env, messages), SaveOutcome::Failed);
+    EXPECT_EQ(SaveOfferList(model, env, messages, check), SaveOutcome::Failed);
     ExpectOneErrorNaming("mirc.ini");
     ExpectClientFilesUnchanged();
 }
@@ -79,7 +79,7 @@ TEST_F(SaveFailure, AFolderWhereRemoteAddBelongsStopsTheSaveBeforeAnyScriptIsRep
     std::filesystem::remove(Prog("remote.add"));
     std::filesystem::create_directory(Prog("remote.add"));
     old.erase("remote.add");
-    EXPECT_EQ(SaveOfferList(model, env, messages), SaveOutcome::Failed);
+    EXPECT_EQ(SaveOfferList(model, env, messages, check), SaveOutcome::Failed);
     ExpectOneErrorNaming(Prog("remote.add"));
     ExpectClientFilesUnchanged();
 }
@@ -89,7 +89,7 @@ TEST_F(SaveFailure, AFolderWhereOfferDisBelongsKeepsEveryClientFileAndSaysWhatWa
     std::filesystem::remove(Prog("offer.dis"));
     std::filesystem::create_directory(Prog("offer.dis"));
     old.erase("offer.dis");
-    EXPECT_EQ(SaveOfferList(model, env, messages), SaveOutcome::Failed);
+    EXPECT_EQ(SaveOfferList(model, env, messages, check), SaveOutcome::Failed);
     ExpectOneErrorNaming(Prog("offer.dis"));
     EXPECT_NE(
         messages.shown[0].text.find(
@@ -103,13 +103,44 @@ TEST_F(SaveFailure, AFolderWhereOfferDisBelongsKeepsEveryClientFileAndSaysWhatWa
 TEST_F(SaveFailure, AProgramFolderThatDoesNotExistIsReportedAndNothingIsCreated) {
     env.ProgramDir = dir.file("gone") + "/";
     const auto before = Snapshot(dir.path());
-    EXPECT_EQ(SaveOfferList(model, env, messages), SaveOutcome::Failed);
+    EXPECT_EQ(SaveOfferList(model, env, messages, check), SaveOutcome::Failed);
     EXPECT_EQ(Snapshot(dir.path()), before);
     EXPECT_FALSE(std::filesystem::exists(dir.file("gone")));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_NE(messages.shown[0].text.find("PKW3.INI"), std::string::npos) << messages.shown[0].text;
     EXPECT_EQ(messages.beeps, 0);
 }
+
+struct Utf16Case {
+    const char* name;
+    Utf16Form form;
+};
+void PrintTo(const Utf16Case& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class SaveOfUtf16ClientIni : public SaveFailure, public testing::WithParamInterface<Utf16Case> {};
+
+TEST_P(SaveOfUtf16ClientIni, SavesTheListAndLeavesTheClientFilesAsTheyWere) {
+    WriteFile(ClientIni(), AsUtf16(Fixture("clientscript/example-mirc.ini"), GetParam().form));
+    const std::string clientIniBefore = ReadFile(ClientIni());
+
+    EXPECT_EQ(SaveOfferList(model, env, messages, check), SaveOutcome::Failed);
+
+    ExpectOneErrorNaming(ClientIni());
+    EXPECT_NE(messages.shown[0].text.find("UTF-16"), std::string::npos) << messages.shown[0].text;
+    EXPECT_NE(messages.shown[0].text.find("The offer list was saved; remote.add, remote.old, numofile.dis and "
+                                          "offer.dis were left as they were."),
+              std::string::npos);
+    ExpectClientFilesUnchanged();
+    EXPECT_EQ(ReadFile(ClientIni()), clientIniBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, SaveOfUtf16ClientIni,
+                         testing::Values(Utf16Case{"little_endian_with_mark", Utf16Form::LittleEndianMarked},
+                                         Utf16Case{"big_endian_with_mark", Utf16Form::BigEndianMarked},
+                                         Utf16Case{"little_endian_without_mark", Utf16Form::LittleEndianUnmarked}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace pkw::test

@@ -52,6 +52,16 @@ TEST_F(Startup, FirstRunWithTheClientIniInTheWindowsDirectorySetsUpWithoutAPicke
     EXPECT_EQ(model.List.Settings, DefaultSettings(ClientIni(), "0"));
 }
 
+TEST_F(Startup, TemporaryFilesOfAKilledCopyAreRemovedFromBothFolders) {
+    WriteFile(ClientIni(), SampleClientIni());
+    WriteFile(program.file("pkw1.ini"), JoinCrLf(DefaultListOneLines(ClientIni())));
+    WriteFile(env.WindowsDir + ".mirc.ini.pkw-k1LLed", std::string(100000, 'x'));
+    WriteFile(program.file(".remote.add.pkw-k1LLed"), "half");
+    ASSERT_EQ(Start(), StartupOutcome::Ready);
+    EXPECT_EQ(Snapshot(wine.path() / "drive_c" / "windows").size(), 1u);
+    EXPECT_EQ(Snapshot(program.path()).size(), 1u);
+}
+
 TEST_F(Startup, FirstRunWithoutTheClientIniAsksTwiceAndUsesTheSecondChoice) {
     const std::string first = program.file("first.ini");
     const std::string second = program.file("second.ini");
@@ -82,7 +92,9 @@ TEST_F(Startup, AnOldListOneIsReplacedAfterANoticeAndTheOtherListsStay) {
     WriteFile(program.file("pkw1.ini"), JoinCrLf({"\"1.00\"", "\"Old\""}));
     WriteFile(program.file("pkw2.ini"), ListFileWith("Tester", {"kept"}));
     ASSERT_EQ(Start(), StartupOutcome::Ready);
-    EXPECT_EQ(Texts(messages), (std::vector<std::string>{kOldListOne, kSetUp}));
+    EXPECT_EQ(Texts(messages), (std::vector<std::string>{
+                                   kOldListOne + "\rThe old file is kept as " + program.file("pkw1.ini.old"), kSetUp}));
+    EXPECT_EQ(ReadFile(program.file("pkw1.ini.old")), JoinCrLf({"\"1.00\"", "\"Old\""}));
     EXPECT_EQ(messages.shown[0].title, "Notice");
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Information);
     EXPECT_EQ(ListOne(), JoinCrLf(DefaultListOneLines(ClientIni())));
@@ -122,6 +134,46 @@ TEST_F(Startup, ADamagedListOneIsLoadedAndTheUserIsToldWhatIsWrong) {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text.rfind("Offer List #1 was loaded from " + program.file("pkw1.ini"), 0), 0u)
         << messages.shown[0].text;
+}
+
+TEST_F(Startup, ASetUpThatCannotWriteToTheProgramFolderSaysThatPackwiseWillClose) {
+    WriteFile(ClientIni(), SampleClientIni());
+    env.ProgramDir = program.file("missing") + "/";
+    EXPECT_EQ(Start(), StartupOutcome::Exit);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].text.find(program.file("missing/pkw1.ini")), std::string::npos)
+        << messages.shown[0].text;
+    EXPECT_EQ(messages.shown[0].text.substr(messages.shown[0].text.rfind('\r') + 1), "Packwise will now close.");
+    EXPECT_EQ(ReadFile(ClientIni()), SampleClientIni());
+}
+
+// Every I/O call of a first start failing in turn, with a full disk and with a folder that refuses writing: a
+// start-up that stops there always says that Packwise will now close, after naming the file.
+TEST(StartupFailures, EveryStartThatStopsSaysThatPackwiseWillClose) {
+    for (const int error : {ENOSPC, EACCES}) {
+        bool faultHit = true;
+        for (long call = 1; faultHit; ++call) {
+            SCOPED_TRACE("error " + std::to_string(error) + " at I/O call " + std::to_string(call));
+            TempDir root;
+            const Environment env = TestEnvironment(root.file("program") + "/", root.file("wine") + "/");
+            std::filesystem::create_directories(env.WindowsDir);
+            std::filesystem::create_directories(env.ProgramDir);
+            WriteFile(env.WindowsDir + "mirc.ini", SampleClientIni());
+            Model model;
+            RecordingMessages messages;
+            ScriptedPicker picker;
+            io_faults::Arm(call, error);
+            const StartupOutcome outcome = RunStartup(model, env, messages, picker);
+            faultHit = io_faults::CallsSoFar() >= call;
+            io_faults::Disarm();
+            if (outcome == StartupOutcome::Exit) {
+                ASSERT_FALSE(messages.shown.empty());
+                const std::string& last = messages.shown.back().text;
+                EXPECT_EQ(last.substr(last.rfind('\r') + 1), "Packwise will now close.") << last;
+                EXPECT_EQ(messages.shown.back().title, "Error");
+            }
+        }
+    }
 }
 
 } // namespace

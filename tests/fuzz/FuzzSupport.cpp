@@ -1,6 +1,6 @@
 #include "tests/fuzz/FuzzSupport.h"
 
-#include "clientscript/PathSafety.h"
+#include "editor/PackOperations.h"
 #include "model/PackFigures.h"
 #include "model/StorableText.h"
 
@@ -58,6 +58,19 @@ const std::string& ScratchDir() {
     return dir;
 }
 
+bool IsUtf16(std::string_view bytes) {
+    if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF") {
+        return true;
+    }
+    const std::vector<std::string> lines = SplitLines(bytes);
+    for (std::size_t i = 0; i < lines.size() && i < 8; ++i) {
+        if (lines[i].find('\0') != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::pair<std::string_view, std::string_view> SplitInput(const std::uint8_t* data, std::size_t size,
                                                          std::string_view separator) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
@@ -109,7 +122,7 @@ Model ProgramModel(FuzzedDataProvider& data) {
         pack.Description = StorableText(data.ConsumeRandomLengthString(64));
         for (int n = data.ConsumeIntegralInRange(0, kSlotCount); n > 0; --n) {
             const std::string path = "/" + data.ConsumeRandomLengthString(48);
-            if (PathIsSafeForClient(path)) {
+            if (!PickRefusal(path)) {
                 pack.Files[data.ConsumeIntegralInRange(1, kSlotCount)] = PackFile{path, Digits(data)};
             }
         }

@@ -4,6 +4,7 @@
 // fuzz input. A broken property ends the run with a message, which libFuzzer reports as a crash.
 
 #include "model/Model.h"
+#include "tests/support/ClientReference.h"
 #include "tests/support/Files.h"
 #include "tests/support/Lines.h"
 #include "tests/support/Seams.h"
@@ -11,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <fuzzer/FuzzedDataProvider.h>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +44,9 @@ private:
     std::string file_;
 };
 
+// UTF-16 text as set-up and Save tell it apart: its byte-order mark, or a NUL byte in its first eight lines.
+bool IsUtf16(std::string_view bytes);
+
 // A folder of this process's own, ending in "/", removed when the process exits normally.
 const std::string& ScratchDir();
 
@@ -54,7 +59,7 @@ std::pair<std::string_view, std::string_view> SplitInput(const std::uint8_t* dat
 Model AnyModel(FuzzedDataProvider& data);
 
 // A model as the program can hold one: its texts as the windows store them (StorableText), its file names as
-// the picker lets them in (PathIsSafeForClient), sizes as digits.
+// the picker lets them in (PickRefusal), sizes as digits.
 Model ProgramModel(FuzzedDataProvider& data);
 
 } // namespace pkw::fuzz

@@ -1,13 +1,15 @@
 // The client INI rewrite and the set-up that writes its result. For any client INI file: no line handed to the
-// output holds a CR or LF; every line that is neither an alias line nor an "OPTIONS2" line is carried over byte
-// for byte and in order (with "" and "[Aliases]" added when no user alias is left); a second set-up of a file with
-// user aliases changes nothing; and the file set-up writes is exactly those lines, each ended by CR LF.
+// output holds a CR or LF; every line that is neither an alias line of an aliases section nor an "OPTIONS2" line
+// is carried over byte for byte and in order (with "" and "[Aliases]" added when there is no aliases section); the
+// program's five aliases stand once, in the first aliases section; a second set-up changes nothing; and the file
+// set-up writes is exactly those lines, each ended by CR LF (or, for UTF-16 text, the file is left as it was).
 
 #include "clientsetup/ClientSetup.h"
 #include "clientsetup/IniRewrite.h"
 #include "platform/ClientView.h"
 #include "platform/Files.h"
 #include "tests/fuzz/FuzzSupport.h"
+#include "tests/support/ClientReference.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,33 +17,6 @@
 
 namespace pkw::fuzz {
 namespace {
-
-std::string Upper(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper) {
-        c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    }
-    return upper;
-}
-
-bool IsAliasLine(std::string_view line) {
-    return Upper(line.substr(0, 5)) == "ALIAS";
-}
-bool IsOptions2Line(std::string_view line) {
-    return Upper(line.substr(0, 8)) == "OPTIONS2";
-}
-bool IsUserAlias(std::string_view line) {
-    const std::string upper = Upper(line);
-    return IsAliasLine(line) && line.find('=') != std::string_view::npos && upper.find("/PKW") == std::string::npos &&
-           upper.find("/PKFILES") == std::string::npos && upper.find("/RPK") == std::string::npos;
-}
-
-std::vector<std::string> Carried(const std::vector<std::string>& lines) {
-    std::vector<std::string> carried;
-    std::copy_if(lines.begin(), lines.end(), std::back_inserter(carried),
-                 [](const std::string& line) { return !IsAliasLine(line) && !IsOptions2Line(line); });
-    return carried;
-}
 
 std::string WithoutLineBreaks(std::string text) {
     std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
@@ -60,20 +35,12 @@ std::vector<std::string> Rewritten(const std::vector<std::string>& input, std::s
     return out.lines;
 }
 
-void CheckRewrite(const std::vector<std::string>& input, std::string_view dir, std::string_view exe) {
-    const std::vector<std::string> output = Rewritten(input, dir, exe);
-    const bool userAlias = std::any_of(input.begin(), input.end(), [](const auto& line) { return IsUserAlias(line); });
-    std::vector<std::string> carried = Carried(input);
-    if (!userAlias) {
-        carried.insert(carried.end(), {"", "[Aliases]"});
-    }
-    Require(Carried(output) == carried, "a line that is neither an alias nor OPTIONS2 was not carried over as it was");
-    Require(std::count_if(output.begin(), output.end(), [](const auto& line) { return IsOptions2Line(line); }) ==
-                std::count_if(input.begin(), input.end(), [](const auto& line) { return IsOptions2Line(line); }),
-            "an OPTIONS2 line was lost or added");
-    if (userAlias) {
-        Require(Rewritten(output, dir, exe) == output, "a second set-up changes a file that holds user aliases");
-    }
+void CheckRewrite(const std::vector<std::string>& input, const std::string& dir, const std::string& exe) {
+    const std::vector<std::string> output = Rewritten(input, dir, dir + exe);
+    const std::vector<std::string> problems =
+        RewriteProblems(input, output, [&](std::int64_t first) { return ProgramAliasLines(first, dir, exe); });
+    Require(problems.empty(), problems.empty() ? std::string() : problems.front());
+    Require(Rewritten(output, dir, dir + exe) == output, "a second set-up changes the file");
 }
 
 // Set-up over the file on disk: the client INI file becomes the rewritten lines, each ended by CR LF.
@@ -91,9 +58,15 @@ void CheckSetup(std::string_view ini) {
     const std::string iniPath = env.WindowsDir + "mirc.ini";
     WriteFile(iniPath, ini);
     const SetupResult result = SetUpClient(iniPath, false, env);
+    if (IsUtf16(ini)) {
+        Require(result.outcome == SetupResult::Outcome::NothingChanged, "set-up rewrote UTF-16 text");
+        Require(ReadFile(iniPath) == ini, "a refused set-up changed the client INI file");
+        return;
+    }
     Require(result.outcome == SetupResult::Outcome::Done, "set-up failed: " + result.error.reason);
     std::string flag;
-    const auto expected = Rewritten(SplitLines(ini), ClientPath(env.ProgramDir), ClientPath(env.ExecutablePath), &flag);
+    const auto expected = Rewritten(SplitLines(ini), *ClientPath(env.ProgramDir, CodePage(env.CodePage)),
+                                    *ClientPath(env.ExecutablePath, CodePage(env.CodePage)), &flag);
     Require(ReadFile(iniPath) == JoinCrLf(expected), "the client INI file is not the rewritten lines with CR LF");
 }
 

@@ -1,22 +1,19 @@
 // The remote script merge and the Save that writes its result. For any client INI file and any list the program
-// can hold: no line handed to either script holds a CR or LF; each script is empty lines, the two section headers
-// and rules whose keys count 0, 1, 2, ... per kind; each holds the responder's VERSION rule; and the files Save
-// writes are exactly those lines, each ended by CR LF, as are the display files.
+// can hold: no line handed to either script holds a CR or LF; each script is empty lines, one commands and one
+// events section header as the client reads them, and rules, each in the section of its kind, whose keys count
+// 0, 1, 2, ... per kind; each holds the responder's VERSION rule; and the files Save writes are exactly those lines,
+// each ended by CR LF, as are the display files (for UTF-16 text Save refuses and writes no script).
 
 #include "clientscript/RemoteMerge.h"
 #include "editor/Save.h"
 #include "platform/Ascii.h"
 #include "tests/fuzz/FuzzSupport.h"
+#include "tests/support/Samples.h"
 
 #include <filesystem>
 
 namespace pkw::fuzz {
 namespace {
-
-bool IsSectionHeader(std::string_view line) {
-    const std::string_view trimmed = ascii::TrimSpaces(line);
-    return ascii::EqualsNoCase(trimmed, "[COMMANDS]") || ascii::EqualsNoCase(trimmed, "[EVENTS]");
-}
 
 // Keys count 0, 1, 2, ... per kind. An option character other than "0" or "1" allows no event reply: those rules
 // are left out, but keep their numbers, so event keys then only rise.
@@ -26,13 +23,24 @@ void CheckScript(const std::vector<std::string>& lines, const char* name, bool e
         file += (file.size() < 4000 ? "\n  " + line : "");
     }
     long next[2] = {0, 0};
+    int sections[2] = {0, 0};
+    std::string section;
     bool versionRule = false;
-    for (const std::string& line : lines) {
-        if (line.empty() || IsSectionHeader(line)) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (line.empty()) {
+            continue;
+        }
+        if (const auto header = ClientSectionName(line, i == 0)) {
+            Require(*header == "COMMANDS" || *header == "EVENTS", "a section that is no rule section: " + line);
+            Require(++sections[*header == "COMMANDS" ? 0 : 1] == 1,
+                    "a second section of a name: " + line + " in " + file);
+            section = *header;
             continue;
         }
         const bool command = line.starts_with("cm");
         Require(command || line.starts_with("ev"), "a line that is no rule: " + line + " in " + file);
+        Require(section == (command ? "COMMANDS" : "EVENTS"), "a rule outside its section: " + line + " in " + file);
         const std::size_t equals = line.find('=');
         Require(equals != std::string::npos, "a rule without '=': " + line + " in " + file);
         long& expected = next[command ? 0 : 1];
@@ -45,18 +53,37 @@ void CheckScript(const std::vector<std::string>& lines, const char* name, bool e
         expected = std::stol(key) + 1;
         versionRule = versionRule || (command && line.find("=1:VERSION:/notice *1:$nick Using Packwise") == equals);
     }
+    Require(sections[0] == 1 && sections[1] == 1, "a rule section missing in " + file);
     Require(versionRule, "no VERSION rule of its own in " + file);
 }
 
+// Where Save writes: a program folder of the scratch folder's.
+const Environment& SaveEnvironment() {
+    static const Environment env = [] {
+        Environment made = TestEnvironment(ScratchDir() + "save/", ScratchDir() + "wine/");
+        std::filesystem::create_directories(made.ProgramDir);
+        return made;
+    }();
+    return env;
+}
+
 void CheckSavedFiles(Model model, std::string_view ini, const LinesSink& add, const LinesSink& old) {
-    const std::string dir = ScratchDir() + "save/";
-    std::filesystem::create_directories(dir);
-    Environment env;
-    env.ProgramDir = dir;
+    const Environment& env = SaveEnvironment();
+    const std::string& dir = env.ProgramDir;
     model.List.Settings.ClientIniPath = ScratchDir() + "mirc.ini";
     WriteFile(model.List.Settings.ClientIniPath, ini);
+    std::filesystem::remove(dir + "remote.add");
+    std::filesystem::remove(dir + "remote.old");
     QuietMessages messages;
-    Require(SaveOfferList(model, env, messages) == SaveOutcome::Saved, "Save failed: " + messages.lastText);
+    ScriptedSaveCheck saveAnyway;
+    const SaveOutcome outcome = SaveOfferList(model, env, messages, saveAnyway);
+    if (IsUtf16(ini)) {
+        Require(outcome == SaveOutcome::Failed, "Save read rules from UTF-16 text");
+        Require(!std::filesystem::exists(dir + "remote.add") && !std::filesystem::exists(dir + "remote.old"),
+                "a refused Save wrote a script");
+        return;
+    }
+    Require(outcome == SaveOutcome::Saved, "Save failed: " + messages.lastText);
     Require(ReadFile(dir + "remote.add") == JoinCrLf(add.lines), "remote.add is not the merged lines with CR LF");
     Require(ReadFile(dir + "remote.old") == JoinCrLf(old.lines), "remote.old is not the merged lines with CR LF");
     Require(IsCrLfText(ReadFile(dir + "numofile.dis")), "a line of numofile.dis does not end in CR LF");
@@ -76,7 +103,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LineBreakCheckingSink add("remote.add");
     LineBreakCheckingSink old("remote.old");
     pkw::Model merged = model;
-    pkw::RemoteMerge merge(merged.List, add, old);
+    const pkw::SendPlan sends = pkw::PlanSends(merged.List, SaveEnvironment());
+    pkw::RemoteMerge merge(merged.List, sends, add, old);
     for (const std::string& line : SplitLines(ini)) {
         merge.Line(line);
     }

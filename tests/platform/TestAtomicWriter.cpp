@@ -49,17 +49,52 @@ TEST(AtomicWriter, ReplacesAnExistingFileUnderItsOwnNameAndKeepsItsMode) {
     EXPECT_EQ(info.st_mode & 0777, 0640u);
 }
 
-TEST(AtomicWriter, WritesThroughASymbolicLinkAndKeepsTheLink) {
+// A link among the program's own files is replaced and what it points to left alone; the client's INI file, which
+// the user may keep elsewhere on purpose, is written through its link.
+struct LinkRow {
+    const char* name;
+    AtLink atLink;
+    bool targetThere;
+    bool linkStays;
+};
+void PrintTo(const LinkRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class AtomicWriterAtALink : public testing::TestWithParam<LinkRow> {};
+
+TEST_P(AtomicWriterAtALink, ReplacesTheLinkOrWritesThroughItAsAsked) {
+    const LinkRow& row = GetParam();
     test::TempDir dir;
-    std::filesystem::create_directory(dir.path() / "real");
-    test::WriteFile(dir.file("real/mirc.ini"), "old");
-    std::filesystem::create_symlink(dir.path() / "real/mirc.ini", dir.path() / "mirc.ini");
-    AtomicWriter out(dir.file("mirc.ini"));
+    std::filesystem::create_directory(dir.path() / "elsewhere");
+    if (row.targetThere) {
+        test::WriteFile(dir.file("elsewhere/precious"), "old");
+        ::chmod(dir.file("elsewhere/precious").c_str(), 0604);
+    }
+    std::filesystem::create_symlink(dir.path() / "elsewhere/precious", dir.path() / "file");
+    AtomicWriter out(dir.file("file"), row.atLink);
     out.Write("new");
     EXPECT_FALSE(out.Commit().has_value());
-    EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "mirc.ini"));
-    EXPECT_EQ(test::ReadFile(dir.file("real/mirc.ini")), "new");
+    EXPECT_EQ(test::ReadFile(dir.file("file")), "new");
+    EXPECT_EQ(std::filesystem::is_symlink(dir.path() / "file"), row.linkStays);
+    if (row.linkStays) {
+        return;
+    }
+    if (row.targetThere) {
+        EXPECT_EQ(test::ReadFile(dir.file("elsewhere/precious")), "old") << "the link's target is left alone";
+    } else {
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "elsewhere/precious"));
+    }
+    struct stat info {};
+    ASSERT_EQ(::stat(dir.file("file").c_str(), &info), 0);
+    EXPECT_NE(info.st_mode & 0777, 0604u) << "the new file takes nothing from the link's target";
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, AtomicWriterAtALink,
+                         testing::Values(LinkRow{"own_file_replaces_the_link", AtLink::Replace, true, false},
+                                         LinkRow{"own_file_replaces_a_dangling_link", AtLink::Replace, false, false},
+                                         LinkRow{"client_file_is_written_through", AtLink::WriteThrough, true, true}),
+                         [](const testing::TestParamInfo<LinkRow>& entry) { return std::string(entry.param.name); });
 
 TEST(AtomicWriter, EveryInjectedFailureLeavesTheOldFileAndNamesIt) {
     test::TempDir dir;

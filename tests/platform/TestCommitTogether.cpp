@@ -124,6 +124,55 @@ TEST(CommitInTurn, AFailingGroupLeavesTheGroupsBeforeItNewAndTheRestOld) {
     }
 }
 
+// The step before a group sees every earlier group replaced and that group still old; a step that fails stops the
+// commit at its group, as a file of that group would.
+TEST(CommitInTurn, TheStepBeforeAGroupFollowsTheGroupsBeforeItAndCanStopIt) {
+    struct Row {
+        const char* name;
+        bool stepFails;
+        std::size_t replaced;
+        Files left;
+    };
+    const Row rows[] = {
+        {"the step succeeds", false, 3, {{"a.txt", "new a"}, {"b.txt", "new b"}, {"c.txt", "new c"}}},
+        {"the step fails", true, 1, {{"a.txt", "new a"}, {"b.txt", "old b"}, {"c.txt", "old c"}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        test::TempDir dir;
+        for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
+            test::WriteFile(dir.file(name), std::string("old ") + name[0]);
+        }
+        AtomicWriter a(dir.file("a.txt"));
+        AtomicWriter b(dir.file("b.txt"));
+        AtomicWriter c(dir.file("c.txt"));
+        a.Write("new a");
+        b.Write("new b");
+        c.Write("new c");
+        AtomicWriter* const first[] = {&a};
+        AtomicWriter* const second[] = {&b, &c};
+        std::vector<std::size_t> steps;
+        const CommitResult result = CommitInTurn({first, second}, [&](std::size_t group) -> FileStatus {
+            steps.push_back(group);
+            if (group == 1) {
+                EXPECT_EQ(test::ReadFile(dir.file("a.txt")), "new a");
+                EXPECT_EQ(test::ReadFile(dir.file("b.txt")), "old b");
+                if (row.stepFails) {
+                    return FileError{FileAction::Write, dir.file("step"), "The step failed"};
+                }
+            }
+            return std::nullopt;
+        });
+        EXPECT_EQ(steps, (std::vector<std::size_t>{0, 1}));
+        EXPECT_EQ(result.replaced, row.replaced);
+        EXPECT_EQ(result.error.has_value(), row.stepFails);
+        if (result.error) {
+            EXPECT_EQ(result.error->reason, "The step failed");
+        }
+        EXPECT_EQ(test::Snapshot(dir.path()), row.left) << "old or new, and no temporary file";
+    }
+}
+
 // A full disk at any one call: the first group is its old or its new file; the second group is new only when the
 // first is, and then all of it or, after a failed rename, its files before the failing one; no temporary file stays.
 TEST(CommitInTurn, EveryInjectedFailureLeavesTheGroupsOldOrNewInTurn) {

@@ -1,4 +1,3 @@
-#include "platform/ClientView.h"
 #include "platform/Environment.h"
 #include "tests/support/Files.h"
 #include "tests/support/Samples.h"
@@ -31,6 +30,8 @@ TEST(Environment, TheCodePageComesFromThePrefixsRegistry) {
         {"western", test::JoinCrLf({"WINE REGISTRY Version 2", "", key, "\"ACP\"=\"1252\"", "\"OEMCP\"=\"437\""}),
          "1252"},
         {"central european, LF line ends", "WINE REGISTRY Version 2\n\n" + key + "\n\"ACP\"=\"1250\"\n", "1250"},
+        {"the key as Wine 8 spells it",
+         test::JoinCrLf({"[System\\\\CurrentControlSet\\\\Control\\\\Nls\\\\Codepage] 1", "\"ACP\"=\"1251\""}), "1251"},
         {"ACP under another key is not the code page",
          test::JoinCrLf({"[Software\\\\Other] 1", "\"ACP\"=\"932\"", key, "\"OEMCP\"=\"437\""}), "1252"},
         {"a value that is not a number", test::JoinCrLf({key, "\"ACP\"=\"x\""}), "1252"},
@@ -48,11 +49,6 @@ TEST(Environment, TheRunningExecutableIsNamedByItsFullPath) {
     const std::string path = RunningExecutablePath();
     EXPECT_TRUE(std::filesystem::path(path).is_absolute()) << path;
     EXPECT_EQ(std::filesystem::path(path).filename(), "test_platform");
-}
-
-TEST(ClientView, NativePathsAsTheClientUnderWineSeesThem) {
-    EXPECT_EQ(ClientPath("/home/user/packwise/"), "Z:\\home\\user\\packwise\\");
-    EXPECT_EQ(ClientPath("/srv/files/a.zip"), "Z:\\srv\\files\\a.zip");
 }
 
 } // namespace

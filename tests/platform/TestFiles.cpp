@@ -49,6 +49,36 @@ TEST(DeleteMatching, DeletesOnlyMatchingOrdinaryFiles) {
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "pkw2.ini"));
 }
 
+TEST(FilesMatching, NamesWhatDeleteMatchingWouldDeleteInNameOrder) {
+    test::TempDir dir;
+    for (const char* name : {"pkw1.ini", "PKW10.INI", "Pkw3.Ini", "pkw100.ini", "mirc.ini"}) {
+        test::WriteFile(dir.file(name), name);
+    }
+    std::filesystem::create_directory(dir.path() / "pkw2.ini");
+    EXPECT_EQ(FilesMatching(dir.dir(), "pkw??.ini", "pkw1.ini"),
+              (std::vector<std::string>{dir.file("PKW10.INI"), dir.file("Pkw3.Ini")}));
+    EXPECT_EQ(FilesMatching(dir.file("missing"), "pkw??.ini"), std::vector<std::string>{});
+}
+
+TEST(DirectoryEntries, NamesFoldersAndFilesByTheirBytesFollowingLinks) {
+    test::TempDir dir;
+    const std::string notText = "caf\xe9.bin";
+    test::WriteFile(dir.file(notText), "x");
+    test::WriteFile(dir.file("b.txt"), "x");
+    std::filesystem::create_directory(dir.path() / "sub");
+    std::filesystem::create_directory_symlink(dir.path() / "sub", dir.path() / "link-to-sub");
+    std::filesystem::create_symlink(dir.path() / "gone", dir.path() / "broken");
+    std::vector<std::pair<std::string, bool>> seen;
+    for (const DirectoryEntry& entry : DirectoryEntries(dir.dir())) {
+        seen.emplace_back(entry.name, entry.isDirectory);
+    }
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, bool>>{
+                        {"b.txt", false}, {notText, false}, {"link-to-sub", true}, {"sub", true}}));
+    EXPECT_TRUE(IsDirectory(dir.file("link-to-sub")));
+    EXPECT_FALSE(IsDirectory(dir.file("b.txt")));
+    EXPECT_TRUE(DirectoryEntries(dir.file("missing")).empty());
+}
+
 TEST(DeleteMatching, KeepsTheFileNamedExactlyAsTold) {
     test::TempDir dir;
     for (const char* name : {"PKW1.INI", "pkw1.ini", "pkw2.ini"}) {

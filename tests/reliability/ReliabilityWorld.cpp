@@ -1,5 +1,6 @@
 #include "tests/reliability/ReliabilityWorld.h"
 
+#include "editor/ListSwitching.h"
 #include "editor/Reports.h"
 #include "editor/Save.h"
 #include "editor/Setup.h"
@@ -68,6 +69,11 @@ const std::string* Get(const FileState& state, const std::string& name) {
     return found == state.end() ? nullptr : &found->second;
 }
 
+// Whether any file of `state` holds these bytes.
+bool Holds(const FileState& state, const std::string& bytes) {
+    return std::any_of(state.begin(), state.end(), [&](const auto& file) { return file.second == bytes; });
+}
+
 bool Same(const std::string* a, const std::string* b) {
     return a == nullptr || b == nullptr ? a == b : *a == *b;
 }
@@ -98,14 +104,10 @@ Outcome FromSetup(SetupOutcome outcome) {
                                              : Outcome::Other;
 }
 
-// What list switching does when list n has no usable file: a new file from the settings in memory.
-Outcome CreateList(const ReliabilityWorld& world, RecordingMessages& messages, int n) {
-    const Model model = world.ModelInMemory();
-    if (const FileStatus status = WriteNewOfferList(ListFilePath(world.ProgramDir(), n), model.List.Settings)) {
-        ReportFileError(messages, *status, "Offer List #" + std::to_string(n) + " was not created.");
-        return Outcome::Failed;
-    }
-    return Outcome::Done;
+// Switching to list n, which has no file or one read as an old version.
+Outcome SwitchList(const ReliabilityWorld& world, RecordingMessages& messages, int n) {
+    Model model = world.ModelInMemory();
+    return SwitchToList(model, n, world.Env(), messages, [] {}) ? Outcome::Done : Outcome::Failed;
 }
 
 Outcome Setup(const ReliabilityWorld& world, RecordingMessages& messages, LocateMode mode, bool resetLists) {
@@ -123,7 +125,8 @@ ReliabilityWorld::ReliabilityWorld(const std::string& clientIniBytes) {
 
     Model earlier = ListOneOnDisk(*this);
     RecordingMessages quiet;
-    EXPECT_EQ(SaveOfferList(earlier, Env(), quiet), SaveOutcome::Saved);
+    ScriptedSaveCheck saveAnyway;
+    EXPECT_EQ(SaveOfferList(earlier, Env(), quiet, saveAnyway), SaveOutcome::Saved);
     ListSettings other = earlier.List.Settings;
     other.NickName = "Second";
     EXPECT_FALSE(WriteNewOfferList(ProgramDir() + "pkw2.ini", other));
@@ -189,7 +192,9 @@ std::vector<Operation> WritingOperations() {
     return {
         {"Save",
          [](const ReliabilityWorld& world, RecordingMessages& messages) {
-             return FromSave(SaveOfferList(world.ModelInMemory(), world.Env(), messages));
+             Model model = world.ModelInMemory();
+             ScriptedSaveCheck saveAnyway;
+             return FromSave(SaveOfferList(model, world.Env(), messages, saveAnyway));
          },
          {listKept,
           {"The offer list was saved; remote.add, remote.old, numofile.dis and offer.dis were left", {list1}},
@@ -200,11 +205,14 @@ std::vector<Operation> WritingOperations() {
          [](const ReliabilityWorld& world, RecordingMessages& messages) { return WriteListFile(world, messages); },
          {listKept}},
         {"CreateMissingList",
-         [](const ReliabilityWorld& world, RecordingMessages& messages) { return CreateList(world, messages, 3); },
+         [](const ReliabilityWorld& world, RecordingMessages& messages) { return SwitchList(world, messages, 3); },
          {listNotCreated}},
         {"ReplaceOldList",
-         [](const ReliabilityWorld& world, RecordingMessages& messages) { return CreateList(world, messages, 4); },
-         {listNotCreated}},
+         [](const ReliabilityWorld& world, RecordingMessages& messages) { return SwitchList(world, messages, 4); },
+         {{"was not loaded", {}},
+          {"was not replaced, since its old file could not be kept", {}},
+          {"was not replaced; its old file is unchanged and kept as", {"packwise/pkw4.ini.old"}}},
+         {"packwise/pkw4.ini"}},
         {"ResetupAutoFind",
          [](const ReliabilityWorld& world, RecordingMessages& messages) {
              return Setup(world, messages, LocateMode::Auto, true);
@@ -277,6 +285,12 @@ Verdict Judge(const FileState& before, const FileState& clean, const FileState& 
             verdict.problems.push_back(name + " is neither as it was (" + Describe(Get(before, name)) +
                                        ") nor as a clean run leaves it (" + Describe(Get(clean, name)) + "), but " +
                                        Describe(is));
+        }
+    }
+    for (const auto& [name, bytes] : before) {
+        if (Holds(clean, bytes) && !Holds(now, bytes)) {
+            verdict.problems.push_back("what " + name + " held (" + Describe(&bytes) +
+                                       "), which a clean run keeps, is nowhere any more");
         }
     }
     for (const auto& [name, bytes] : now) {
@@ -357,6 +371,19 @@ std::vector<std::string> ConsequenceProblems(const Operation& operation,
     }
     if (!saidAny) {
         problems.push_back("no message says what has become of the files");
+    }
+    return problems;
+}
+
+std::vector<std::string> LostKeptFiles(const Operation& operation, const FileState& before, const FileState& state) {
+    std::vector<std::string> problems;
+    for (const std::string& name : operation.keeps) {
+        const std::string* bytes = Get(before, name);
+        if (bytes == nullptr) {
+            problems.push_back(name + " is not there to be kept");
+        } else if (!Holds(state, *bytes)) {
+            problems.push_back("what " + name + " held (" + Describe(bytes) + ") is nowhere any more");
+        }
     }
     return problems;
 }

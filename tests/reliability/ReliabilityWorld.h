@@ -65,9 +65,14 @@ struct Operation {
     std::string name;
     std::function<Outcome(const ReliabilityWorld&, RecordingMessages&)> run;
     std::vector<Consequence> consequences; // every failure message says one of these
+    std::set<std::string> keeps = {};      // files whose old bytes a clean run must keep, under some name
 };
 
-// Save, its first step alone, list creation (new and replacing an old file) and client set-up in its three modes.
+// Problems with what `state` keeps of the files the operation must keep: their bytes as they were `before`.
+std::vector<std::string> LostKeptFiles(const Operation& operation, const FileState& before, const FileState& state);
+
+// Save, its first step alone, switching to a list without a file and to one read as an old version, and client
+// set-up in its three modes.
 std::vector<Operation> WritingOperations();
 const Operation& OperationNamed(const std::string& name);
 
@@ -82,7 +87,8 @@ struct Verdict {
     std::set<std::string> named;       // relative paths in lower case: the files before, and after a clean run
 };
 
-// Each named file is byte-identical to before or to the clean run (absent counts as a state of its own) and
+// Each named file is byte-identical to before or to the clean run (absent counts as a state of its own), what a
+// clean run keeps of the files' old bytes (under any name) is still somewhere, and
 // "mirc.tmp" is nowhere. Any other file is a problem, except, when `temporariesAllowed` (after a kill), the
 // temporary file of an unfinished atomic write.
 Verdict Judge(const FileState& before, const FileState& clean, const FileState& now, bool temporariesAllowed);

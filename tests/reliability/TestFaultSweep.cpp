@@ -44,6 +44,8 @@ TEST_P(FaultSweep, EveryFailingCallLeavesEachFileOldOrNewAndTellsTheUser) {
     const long calls = io_faults::CallsSoFar();
     const FileState clean = world.Current();
     ASSERT_NE(clean, world.Start()) << "a clean run must change something to tell old from new";
+    const auto lost = LostKeptFiles(operation, world.Start(), clean);
+    ASSERT_TRUE(lost.empty()) << "a clean run" << Lines(lost);
     ASSERT_GT(calls, 3);
 
     long failures = 0;

@@ -1,4 +1,5 @@
 #include "platform/IoFaults.h"
+#include "platform/WriterTemporaries.h"
 #include "tests/reliability/ReliabilityWorld.h"
 
 #include <chrono>
@@ -62,6 +63,11 @@ protected:
     void ExpectConsistentAfterKill(const ReliabilityWorld& world, const Operation& operation, const FileState& clean) {
         const Verdict verdict = Judge(world.Start(), clean, world.Current(), true);
         EXPECT_TRUE(verdict.problems.empty()) << Lines(verdict.problems);
+        // The next start clears what the killed copy left, and nothing else.
+        RemoveLeftTemporaries(world.ProgramDir());
+        RemoveLeftTemporaries(world.WindowsDir());
+        const Verdict cleared = Judge(world.Start(), clean, world.Current(), false);
+        EXPECT_TRUE(cleared.problems.empty()) << "after the start-up clean-up" << Lines(cleared.problems);
 
         RecordingMessages messages;
         EXPECT_EQ(operation.run(world, messages), Outcome::Done) << "running it again after the kill";
@@ -73,7 +79,8 @@ protected:
 
 // Kills the operation at every one of its I/O calls in turn, and at moments spread over a clean run's length,
 // over a client INI file of a few megabytes. After every kill each of the user's files is either as it was or as
-// a clean run leaves it, "mirc.tmp" is nowhere, and only temporaries of unfinished writes may be left over.
+// a clean run leaves it, "mirc.tmp" is nowhere, and only temporaries of unfinished writes may be left over, which
+// the next start removes.
 TEST_P(KillConsistency, AKillAtAnyPointLeavesEachFileOldOrNew) {
     const Operation& operation = OperationNamed(GetParam());
     ReliabilityWorld world(LargeClientIni(kClientIniMegabytes));
@@ -84,6 +91,8 @@ TEST_P(KillConsistency, AKillAtAnyPointLeavesEachFileOldOrNew) {
     const long calls = io_faults::CallsSoFar();
     const FileState clean = world.Current();
     ASSERT_NE(clean, world.Start());
+    const auto lost = LostKeptFiles(operation, world.Start(), clean);
+    ASSERT_TRUE(lost.empty()) << "a clean run" << Lines(lost);
 
     long killed = 0;
     for (long killAt = 1; killAt <= calls; ++killAt) {

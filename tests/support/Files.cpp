@@ -95,4 +95,16 @@ std::vector<std::pair<std::string, std::string>> Snapshot(const std::filesystem:
     return files;
 }
 
+std::string AsUtf16(const std::string& ascii, Utf16Form form) {
+    const bool big = form == Utf16Form::BigEndianMarked;
+    std::string text;
+    if (form != Utf16Form::LittleEndianUnmarked) {
+        text += big ? "\xFE\xFF" : "\xFF\xFE";
+    }
+    for (char c : ascii) {
+        text += big ? std::string{'\0', c} : std::string{c, '\0'};
+    }
+    return text;
+}
+
 } // namespace pkw::test

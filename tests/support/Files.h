@@ -38,4 +38,8 @@ std::vector<std::string> SplitCrLf(const std::string& bytes);
 // Every regular file below `dir` (relative path) with its bytes, for "nothing on disk changed" checks.
 std::vector<std::pair<std::string, std::string>> Snapshot(const std::filesystem::path& dir);
 
+// ASCII text as UTF-16, as an editor saves it: little- or big-endian, with or without its byte-order mark.
+enum class Utf16Form { LittleEndianMarked, BigEndianMarked, LittleEndianUnmarked };
+std::string AsUtf16(const std::string& ascii, Utf16Form form);
+
 } // namespace pkw::test

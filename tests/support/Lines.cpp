@@ -1,6 +1,7 @@
 #include "tests/support/Lines.h"
 
 #include "clientscript/RemoteMerge.h"
+#include "tests/support/Samples.h"
 
 namespace pkw::test {
 
@@ -52,7 +53,8 @@ bool HoldsLineBreak(std::string_view line) {
 MergedScripts MergeRemoteRules(const OfferList& list, const std::vector<std::string>& clientIniLines) {
     LinesSink add;
     LinesSink old;
-    RemoteMerge merge(list, add, old);
+    const SendPlan sends = PlanFor(list);
+    RemoteMerge merge(list, sends, add, old);
     for (const std::string& line : clientIniLines) {
         merge.Line(line);
     }

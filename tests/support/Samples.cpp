@@ -14,6 +14,10 @@ Environment TestEnvironment(const std::string& programDir, const std::string& wi
     return env;
 }
 
+SendPlan PlanFor(const OfferList& list) {
+    return PlanSends(list, TestEnvironment("/prog/", "/wine/"));
+}
+
 Model TesterModel() {
     Model model;
     model.List.Settings = DefaultSettings("C:\\MIRC\\MIRC.INI", "0");
@@ -56,6 +60,17 @@ Model OneTool() {
     tools.Description = "Tools";
     tools.SizeBytes = "2285";
     PutFile(tools, 1, "/t/tool.zip", "2285");
+    return model;
+}
+
+Model FullOffer() {
+    Model model = EmptyOffer();
+    for (int n = 1; n <= kPackCount; ++n) {
+        Pack& pack = model.List.Packs[n];
+        pack.Description = "Pack " + std::to_string(n) + " of the full offer";
+        pack.SizeBytes = std::to_string(n * 100000);
+        PutFile(pack, 1, "/offer/pack" + std::to_string(n) + ".zip", pack.SizeBytes);
+    }
     return model;
 }
 

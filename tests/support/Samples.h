@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clientscript/SendFiles.h"
 #include "model/Model.h"
 #include "platform/Environment.h"
 
@@ -13,6 +14,9 @@ namespace pkw::test {
 // the executable is "pkwwin" in the program folder, the code page 1252.
 Environment TestEnvironment(const std::string& programDir, const std::string& winePrefix);
 
+// How the list's files reach the client from a program folder "/prog/" with the code page 1252.
+SendPlan PlanFor(const OfferList& list);
+
 // List 1 with the default header but the nickname "Tester", and no packs.
 Model TesterModel();
 
@@ -23,6 +27,10 @@ Model EmptyOffer();
 Model UtilitiesAndGameDemo();
 // One pack "Tools" with one file of 2285 bytes; replies without "/closemsg" (option character "1").
 Model OneTool();
+
+// All 22 packs offered, pack n "Pack n of the full offer" with one file /offer/packn.zip of n * 100000 bytes: its
+// one-line XDCC LIST answer is far longer than an IRC line.
+Model FullOffer();
 
 void PutFile(Pack& pack, int slot, const std::string& name, const std::string& size);
 

@@ -1,17 +1,12 @@
 #include "tests/support/Seams.h"
 
 namespace pkw::test {
-namespace {
-MessageAnswer FirstButton(MessageButtons buttons) {
-    return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
-}
-} // namespace
 
 MessageAnswer RecordingMessages::Show(const std::string& text, const std::string& title, MessageIcon icon,
-                                      MessageButtons buttons) {
-    shown.push_back({text, title, icon, buttons});
+                                      MessageButtons buttons, MessageAnswer defaultAnswer) {
+    shown.push_back({text, title, icon, buttons, defaultAnswer});
     if (answers.empty()) {
-        return FirstButton(buttons);
+        return defaultAnswer;
     }
     const MessageAnswer answer = answers.front();
     answers.pop_front();
@@ -19,11 +14,11 @@ MessageAnswer RecordingMessages::Show(const std::string& text, const std::string
 }
 
 MessageAnswer QuietMessages::Show(const std::string& text, const std::string& title, MessageIcon /*icon*/,
-                                  MessageButtons buttons) {
+                                  MessageButtons /*buttons*/, MessageAnswer defaultAnswer) {
     ++shown;
     errors += title == "Error" ? 1 : 0;
     lastText = text;
-    return FirstButton(buttons);
+    return defaultAnswer;
 }
 
 std::optional<std::string> ScriptedPicker::Pick() {
@@ -36,6 +31,16 @@ std::optional<std::string> ScriptedPicker::Pick() {
     if (answer == Cancel()) {
         return std::nullopt;
     }
+    return answer;
+}
+
+SaveChoice ScriptedSaveCheck::Confirm(const SaveFindings& findings) {
+    shown.push_back(findings);
+    if (answers.empty()) {
+        return kSaveAnyway;
+    }
+    const SaveChoice answer = answers.front();
+    answers.pop_front();
     return answer;
 }
 

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "editor/CheckBeforeSave.h"
 #include "editor/Seams.h"
 
 #include <deque>
 #include <string>
 #include <vector>
 
-// Stand-ins for the windows behind the seams: message boxes and the file picker, answered from a script.
+// Stand-ins for the windows behind the seams: message boxes, the file picker and the check before Save, answered
+// from a script.
 namespace pkw::test {
 
-// Records every message the code shows and answers from a script (the next queued answer; with none queued Ok, or
-// Yes for a Yes/No question).
+// Records every message the code shows and answers from a script (the next queued answer; with none queued the
+// message's default answer, as Enter gives it).
 class RecordingMessages : public Messages {
 public:
     struct Shown {
@@ -18,10 +20,12 @@ public:
         std::string title;
         MessageIcon icon;
         MessageButtons buttons;
+        MessageAnswer defaultAnswer;
     };
 
-    MessageAnswer Show(const std::string& text, const std::string& title, MessageIcon icon,
-                       MessageButtons buttons) override;
+    using Messages::Show;
+    MessageAnswer Show(const std::string& text, const std::string& title, MessageIcon icon, MessageButtons buttons,
+                       MessageAnswer defaultAnswer) override;
     void Beep() override { ++beeps; }
 
     std::deque<MessageAnswer> answers;
@@ -29,12 +33,13 @@ public:
     int beeps = 0;
 };
 
-// Answers every message at once with its first button, as a user who has seen them all before would, keeping only
-// the last text: for loops that show thousands.
+// Answers every message at once with its default button, as a user who has seen them all before would, keeping
+// only the last text: for loops that show thousands.
 class QuietMessages : public Messages {
 public:
-    MessageAnswer Show(const std::string& text, const std::string& title, MessageIcon icon,
-                       MessageButtons buttons) override;
+    using Messages::Show;
+    MessageAnswer Show(const std::string& text, const std::string& title, MessageIcon icon, MessageButtons buttons,
+                       MessageAnswer defaultAnswer) override;
     int shown = 0;
     int errors = 0;
     std::string lastText;
@@ -62,6 +67,20 @@ public:
 
 private:
     std::string path_;
+};
+
+// Records what each check before Save showed and answers from a script; with none queued it saves anyway, sizes as
+// they are stored.
+class ScriptedSaveCheck : public SaveCheck {
+public:
+    static constexpr SaveChoice kSaveAnyway{true, false};
+    static constexpr SaveChoice kCancel{false, false};
+    static constexpr SaveChoice kSaveWithCurrentSizes{true, true};
+
+    SaveChoice Confirm(const SaveFindings& findings) override;
+
+    std::deque<SaveChoice> answers;
+    std::vector<SaveFindings> shown;
 };
 
 } // namespace pkw::test

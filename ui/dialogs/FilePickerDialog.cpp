@@ -1,5 +1,6 @@
 #include "ui/dialogs/FilePickerDialog.h"
 
+#include "platform/ClientView.h"
 #include "ui/dialogs/PickFileDialog.h"
 #include "ui/qt/ModalRunner.h"
 
@@ -7,6 +8,12 @@ namespace pkw {
 
 std::optional<std::string> FilePickerDialogPicker::Pick() {
     PickFileDialog dialog(lastDir_, parent_);
+    if (!winePrefix_.empty()) {
+        const CodePage codePage(codePage_);
+        dialog.SetDosResolver(
+            [this, codePage](const std::string& dosPath) { return NativePathOf(dosPath, winePrefix_, codePage); },
+            codePage);
+    }
     if (qt::RunModal(dialog) != QDialog::Accepted) {
         return std::nullopt;
     }

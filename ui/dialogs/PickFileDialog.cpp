@@ -1,42 +1,65 @@
 #include "ui/dialogs/PickFileDialog.h"
 
+#include "platform/ClientView.h"
 #include "platform/Files.h"
 #include "ui/qt/Text.h"
 #include "ui/qt/Twips.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QStyle>
 #include <algorithm>
+#include <vector>
 
 namespace pkw {
 
 namespace {
 
-constexpr int kPathRole = Qt::UserRole;
-const QString kSeparator = QStringLiteral("/");
+constexpr int kBytesRole = Qt::UserRole; // a directory item's path, a file item's name: the system's bytes
 
-QString WithSlash(QString dir) {
-    if (!dir.endsWith(kSeparator)) {
-        dir += kSeparator;
-    }
-    return dir;
+QByteArray AsData(const std::string& bytes) {
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-// The requested directory when it exists, else its nearest existing parent; "/" at worst.
-QString ExistingDirectory(const QString& requested) {
-    QString dir = QDir::cleanPath(requested.isEmpty() ? kSeparator : requested);
-    while (!QFileInfo(dir).isDir() && dir != kSeparator) {
-        const QString parent = QDir::cleanPath(dir + QStringLiteral("/.."));
-        dir = parent == dir ? kSeparator : parent;
+std::string FromData(const QVariant& data) {
+    return data.toByteArray().toStdString();
+}
+
+// `path` (absolute) without empty, "." and ".." parts; "/" at the least. Taken by the words, as the path box is.
+std::string Normalised(const std::string& path) {
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    while (from <= path.size()) {
+        const std::size_t to = std::min(path.find('/', from), path.size());
+        const std::string part = path.substr(from, to - from);
+        if (part == "..") {
+            if (!parts.empty()) {
+                parts.pop_back();
+            }
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        from = to + 1;
     }
-    return WithSlash(dir);
+    std::string normal;
+    for (const std::string& part : parts) {
+        normal += "/" + part;
+    }
+    return normal.empty() ? "/" : normal;
+}
+
+// The requested directory when it exists, else its nearest existing parent; "/" at worst. Ends in "/".
+std::string ExistingDirectory(const std::string& requested) {
+    std::string dir = Normalised(requested.empty() ? "/" : requested);
+    while (dir != "/" && !IsDirectory(dir)) {
+        dir = Normalised(dir + "/..");
+    }
+    return WithSeparator(dir);
 }
 
 bool IsEnter(const QEvent* event) {
@@ -57,7 +80,7 @@ PickFileDialog::PickFileDialog(const std::string& startDir, QWidget* parent)
     qt::SetUpFixedWindow(*this, 1065, 1485, 5775, 3900);
     CreateControls();
     FillVolumes();
-    ShowDirectory(qt::FromBytes(startDir));
+    ShowDirectory(startDir);
 }
 
 void PickFileDialog::CreateControls() {
@@ -70,6 +93,11 @@ void PickFileDialog::CreateControls() {
     volumes_->setObjectName(QStringLiteral("Drive1"));
     volumes_->setAccessibleName(QStringLiteral("Drive"));
     qt::PlaceInTwips(*volumes_, 120, 480, 4455, 315);
+    // A combo box tells a screen reader its current entry as its name; what it is comes from a label naming it.
+    auto* volumesCaption = new QLabel(QStringLiteral("Drive"), this);
+    volumesCaption->setObjectName(QStringLiteral("Drive1Caption"));
+    volumesCaption->setBuddy(volumes_);
+    volumesCaption->hide();
 
     directories_ = new QListWidget(this);
     directories_->setObjectName(QStringLiteral("Dir1"));
@@ -104,70 +132,91 @@ void PickFileDialog::CreateControls() {
     // A click, or moving the selection with the keyboard, chooses the file; merely tabbing into the list does not.
     connect(files_, &QListWidget::itemClicked, this, &PickFileDialog::OnFileChosen);
     connect(files_, &QListWidget::itemSelectionChanged, this, &PickFileDialog::OnFileChosen);
+    connect(files_, &QListWidget::itemDoubleClicked, this, &PickFileDialog::OnFileDoubleClicked);
     connect(ok_, &QPushButton::clicked, this, &PickFileDialog::OnOk);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void PickFileDialog::FillVolumes() {
-    QStringList roots{kSeparator};
+    std::vector<std::string> roots{"/"};
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        if (volume.isValid() && volume.isReady() && !roots.contains(volume.rootPath())) {
-            roots.append(volume.rootPath());
+        const std::string root = qt::ToBytes(volume.rootPath());
+        if (volume.isValid() && volume.isReady() && std::find(roots.begin(), roots.end(), root) == roots.end()) {
+            roots.push_back(root);
         }
     }
     std::sort(roots.begin() + 1, roots.end());
-    for (const QString& root : roots) {
-        volumes_->addItem(root, WithSlash(root));
+    for (const std::string& root : roots) {
+        volumes_->addItem(qt::FromBytes(root), AsData(WithSeparator(root)));
     }
 }
 
-void PickFileDialog::SelectVolumeOf(const QString& dir) {
+void PickFileDialog::SelectVolumeOf(const std::string& dir) {
     int best = 0;
     for (int i = 1; i < volumes_->count(); ++i) {
-        const QString root = volumes_->itemData(i).toString();
-        if (dir.startsWith(root) && root.size() > volumes_->itemData(best).toString().size()) {
+        const std::string root = FromData(volumes_->itemData(i));
+        if (dir.rfind(root, 0) == 0 && root.size() > FromData(volumes_->itemData(best)).size()) {
             best = i;
         }
     }
     volumes_->setCurrentIndex(best);
-    lastDirOf_.insert(volumes_->itemData(best).toString(), dir);
+    lastDirOf_[FromData(volumes_->itemData(best))] = dir;
 }
 
-void PickFileDialog::ShowDirectory(const QString& requested) {
+void PickFileDialog::SetPathBox(std::string path) {
+    pathBoxBytes_ = std::move(path);
+    pathBox_->setText(qt::FromBytes(pathBoxBytes_));
+}
+
+void PickFileDialog::ShowDirectory(const std::string& requested) {
     filling_ = true;
     dir_ = ExistingDirectory(requested);
-    const QDir dir(dir_);
-    const QDir::SortFlags order = QDir::Name | QDir::IgnoreCase;
+    std::vector<std::pair<QString, std::string>> folders;
+    std::vector<std::pair<QString, std::string>> names;
+    for (const DirectoryEntry& entry : DirectoryEntries(dir_)) {
+        (entry.isDirectory ? folders : names).emplace_back(qt::FromBytes(entry.name), entry.name);
+    }
+    const auto byShownName = [](const auto& a, const auto& b) {
+        return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
+    };
+    std::sort(folders.begin(), folders.end(), byShownName);
+    std::sort(names.begin(), names.end(), byShownName);
 
     directories_->clear();
     const QIcon folder = style()->standardIcon(QStyle::SP_DirIcon);
-    if (dir_ != kSeparator) {
+    if (dir_ != "/") {
         auto* up = new QListWidgetItem(style()->standardIcon(QStyle::SP_FileDialogToParent), QStringLiteral(".."));
-        up->setData(kPathRole, ExistingDirectory(dir_ + QStringLiteral("..")));
+        up->setData(kBytesRole, AsData(ExistingDirectory(dir_ + "..")));
+        up->setData(Qt::AccessibleTextRole, QStringLiteral("Parent directory"));
         directories_->addItem(up);
     }
-    for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, order)) {
-        auto* item = new QListWidgetItem(folder, name);
-        item->setData(kPathRole, dir_ + name + kSeparator);
+    for (const auto& [shown, name] : folders) {
+        auto* item = new QListWidgetItem(folder, shown);
+        item->setData(kBytesRole, AsData(dir_ + name + "/"));
         directories_->addItem(item);
     }
 
     files_->clear();
-    files_->addItems(dir.entryList(QDir::Files | QDir::Hidden, order));
+    for (const auto& [shown, name] : names) {
+        auto* item = new QListWidgetItem(shown);
+        item->setData(kBytesRole, AsData(name));
+        files_->addItem(item);
+    }
 
     SelectVolumeOf(dir_);
-    pathBox_->setText(dir_);
+    SetPathBox(dir_);
     filling_ = false;
 }
 
 void PickFileDialog::OnVolumeChosen(int index) {
-    const QString root = volumes_->itemData(index).toString();
-    ShowDirectory(lastDirOf_.value(root, root));
+    const std::string root = FromData(volumes_->itemData(index));
+    const auto last = lastDirOf_.find(root);
+    ShowDirectory(last == lastDirOf_.end() ? root : last->second);
 }
 
 void PickFileDialog::OnDirectoryActivated(QListWidgetItem* item) {
     if (item != nullptr) {
-        ShowDirectory(item->data(kPathRole).toString());
+        ShowDirectory(FromData(item->data(kBytesRole)));
     }
 }
 
@@ -176,22 +225,54 @@ void PickFileDialog::OnFileChosen() {
     if (filling_ || item == nullptr || !item->isSelected()) {
         return;
     }
-    pathBox_->setText(dir_ + item->text());
+    SetPathBox(dir_ + FromData(item->data(kBytesRole)));
+}
+
+void PickFileDialog::OnFileDoubleClicked() {
+    OnFileChosen();
+    OnOk();
+}
+
+void PickFileDialog::SetDosResolver(DosResolver resolver, const CodePage& codePage) {
+    dosResolver_ = std::move(resolver);
+    dosText_.emplace(codePage);
 }
 
 void PickFileDialog::OnOk() {
-    const QString text = pathBox_->text();
-    if (text.endsWith(kSeparator)) {
+    // The box still shows what the dialog put there: its bytes, whatever the locale could not show of them.
+    const std::string typed = qt::ToBytesKeeping(pathBox_->text(), pathBoxBytes_);
+    if (dosResolver_ && IsDosPath(typed)) {
+        // A list made on Windows names its files so; the pack keeps the DOS path, which the client opens as it is.
+        const std::optional<std::string> dosPath = dosText_->Store(pathBox_->text());
+        const std::optional<std::string> native = dosPath ? dosResolver_(*dosPath) : std::nullopt;
+        if (!native || !FileExists(*native)) {
+            messages_.Show("File Not Found", "Error", MessageIcon::Information, MessageButtons::Ok);
+            return;
+        }
+        pickedPath_ = *dosPath;
+        listDirectory_ = dir_;
+        accept();
+        return;
+    }
+    const std::string path = Normalised(!typed.empty() && typed.front() == '/' ? typed : dir_ + typed);
+    if (IsDirectory(path)) {
+        if (WithSeparator(path) == dir_) {
+            messages_.Show("Select A File", "Notice", MessageIcon::Information, MessageButtons::Ok);
+        } else {
+            ShowDirectory(path);
+        }
+        return;
+    }
+    if (typed.empty() || typed.back() == '/') {
         messages_.Show("Select A File", "Notice", MessageIcon::Information, MessageButtons::Ok);
         return;
     }
-    const std::string path = qt::ToBytes(text);
     if (!FileExists(path)) {
         messages_.Show("File Not Found", "Error", MessageIcon::Information, MessageButtons::Ok);
         return;
     }
-    pickedPath_ = path;
-    listDirectory_ = qt::ToBytes(dir_);
+    pickedPath_ = ResolveCase(path);
+    listDirectory_ = dir_;
     accept();
 }
 

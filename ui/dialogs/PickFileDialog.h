@@ -1,10 +1,12 @@
 #pragma once
 
+#include "ui/qt/ClientText.h"
 #include "ui/qt/QtMessages.h"
 
 #include <QDialog>
-#include <QHash>
-#include <QString>
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
 
 class QComboBox;
@@ -16,7 +18,10 @@ class QPushButton;
 namespace pkw {
 
 // "Pick File" (Form2): a volume selector, a directory list, a file list and an editable path box. OK accepts the
-// path box only when it names an existing ordinary file; every other way of closing rejects the dialog.
+// path box only when it names an existing ordinary file; a name or a relative path typed there is taken in the
+// directory the lists show, and a directory typed there is shown instead. Every other way of closing rejects the
+// dialog. Names are kept as the system's bytes: one that is not valid text is shown as well as it can be and
+// chosen by its real bytes.
 class PickFileDialog : public QDialog {
     Q_OBJECT
 
@@ -24,7 +29,13 @@ public:
     // Opens on `startDir` (a directory ending in "/"), or on its nearest existing parent when it is gone.
     explicit PickFileDialog(const std::string& startDir, QWidget* parent = nullptr);
 
-    // Valid after the dialog was accepted: the path box text as typed, and the directory the lists showed.
+    // Where a typed DOS path (a drive letter, a colon, a backslash) leads, for a list made on Windows: the native file
+    // through the Wine prefix's drive mapping, or nothing. The path is the client's text, in `codePage`. Without a
+    // resolver, such a path is taken in the listed folder.
+    using DosResolver = std::function<std::optional<std::string>(const std::string& dosPath)>;
+    void SetDosResolver(DosResolver resolver, const CodePage& codePage);
+
+    // Valid after the dialog was accepted: the chosen file's absolute path, and the directory the lists showed.
     const std::string& PickedPath() const { return pickedPath_; }
     const std::string& ListDirectory() const { return listDirectory_; }
 
@@ -34,11 +45,13 @@ protected:
 private:
     void CreateControls();
     void FillVolumes();
-    void ShowDirectory(const QString& requested);
-    void SelectVolumeOf(const QString& dir);
+    void ShowDirectory(const std::string& requested);
+    void SelectVolumeOf(const std::string& dir);
+    void SetPathBox(std::string path);
     void OnVolumeChosen(int index);
     void OnDirectoryActivated(QListWidgetItem* item);
     void OnFileChosen();
+    void OnFileDoubleClicked();
     void OnOk();
 
     QLineEdit* pathBox_ = nullptr;
@@ -49,9 +62,12 @@ private:
     QPushButton* cancel_ = nullptr;
 
     qt::QtMessages messages_;
-    QString dir_;                       // the directory both lists show, ending in "/"
-    QHash<QString, QString> lastDirOf_; // per volume root: where the user was last, so coming back returns there
+    std::string dir_;                              // the directory both lists show, ending in "/"
+    std::string pathBoxBytes_;                     // what the dialog last put into the path box, as bytes
+    std::map<std::string, std::string> lastDirOf_; // per volume root: where the user was last there
     bool filling_ = false;
+    DosResolver dosResolver_;
+    std::optional<qt::ClientText> dosText_;
     std::string pickedPath_;
     std::string listDirectory_;
 };

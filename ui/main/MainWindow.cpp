@@ -3,6 +3,7 @@
 #include "editor/ListSwitching.h"
 #include "editor/Save.h"
 #include "editor/Startup.h"
+#include "editor/UnsavedChanges.h"
 #include "ui/dialogs/InfoWindows.h"
 #include "ui/main/PackEditor.h"
 #include "ui/main/PackOptionIcons.h"
@@ -33,7 +34,7 @@ MainWindow::MainWindow(Model& model, const Environment& env, Messages& messages,
     central->setObjectName(QStringLiteral("Form1Controls"));
     setCentralWidget(central);
     // The command buttons, made after the pack editor, stand on top of its area and follow it in the Tab order.
-    packEditor_ = new PackEditor(model_, messages_, picker_, central);
+    packEditor_ = new PackEditor(model_, env_, messages_, picker_, central);
     qt::PlaceInTwips(*packEditor_, 0, 0, PackEditor::kWidthTwips, PackEditor::kHeightTwips);
     connect(packEditor_, &PackEditor::Refreshed, this, &MainWindow::ShowListChecks);
     BuildCommandButtons(*central);
@@ -104,27 +105,31 @@ void MainWindow::ResetToListOne() {
 }
 
 void MainWindow::SwitchList(int n) {
-    if (!SwitchToList(model_, n, env_, messages_, [this] { RefreshView(); })) {
+    packEditor_->StoreTypedDescription();
+    if (!OfferToSaveChanges(model_, env_, messages_, saveCheck_) ||
+        !SwitchToList(model_, n, env_, messages_, [this] { RefreshView(); })) {
         // Choosing the item toggled its check mark; the list in memory has not changed.
         ShowListChecks();
     }
 }
 
 void MainWindow::Resetup(LocateMode mode) {
-    if (RunResetup(model_, mode, env_, messages_, picker_)) {
+    packEditor_->StoreTypedDescription();
+    if (OfferToSaveChanges(model_, env_, messages_, saveCheck_) && RunResetup(model_, mode, env_, messages_, picker_)) {
         ResetToListOne();
     }
 }
 
 void MainWindow::SaveClicked() {
+    packEditor_->StoreTypedDescription();
     // Redrawn only after a save that ran to its end; a refused or failed save leaves the window as it is.
-    if (SaveOfferList(model_, env_, messages_) == SaveOutcome::Saved) {
+    if (SaveAndRemember(model_, env_, messages_, saveCheck_) == SaveOutcome::Saved) {
         RefreshView();
     }
 }
 
 void MainWindow::MoreOptionsClicked() {
-    RunOptionsWindow(model_, this);
+    RunOptionsWindow(model_, CodePage(env_.CodePage), this);
     RefreshView();
 }
 
@@ -134,6 +139,11 @@ void MainWindow::ExitClicked() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    packEditor_->StoreTypedDescription();
+    if (!OfferToSaveChanges(model_, env_, messages_, saveCheck_)) {
+        event->ignore();
+        return;
+    }
     // The program ends with this window; the commands window is the last the user sees, except right after a
     // cancelled file pick.
     if (!picker_.LastPickCancelled()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/CommandTextQuestion.h"
 #include "editor/Seams.h"
 #include "editor/Setup.h"
 #include "model/Model.h"
@@ -31,7 +32,8 @@ public:
     void ResetToListOne();
 
 protected:
-    // Unloading the window shows the commands window unless the last file pick was cancelled.
+    // Closing the window first offers to save unsaved changes (Cancel keeps it open); then it shows the commands
+    // window unless the last file pick was cancelled.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -48,6 +50,7 @@ private:
     Model& model_;
     const Environment& env_;
     Messages& messages_;
+    CommandTextQuestion saveCheck_{messages_}; // what Save asks about its findings first
     RememberingPicker& picker_;
     PackEditor* packEditor_ = nullptr;
     Numbered<QAction*, kListCount> pkwCheck_{};

@@ -1,6 +1,7 @@
 #include "ui/main/PackEditor.h"
 
 #include "model/PackFigures.h"
+#include "platform/ClientView.h"
 #include "templates/Templates.h"
 #include "ui/main/PackOptionIcons.h"
 #include "ui/main/RowOptionButton.h"
@@ -79,9 +80,11 @@ bool StoresDescription(Qt::FocusReason reason) {
 
 } // namespace
 
-PackEditor::PackEditor(Model& model, Messages& messages, FilePicker& picker, QWidget* parent)
+PackEditor::PackEditor(Model& model, const Environment& env, Messages& messages, FilePicker& picker, QWidget* parent)
     : QWidget(parent)
     , model_(model)
+    , env_(env)
+    , clientText_(CodePage(env.CodePage))
     , messages_(messages)
     , picker_(picker) {
     setObjectName(QStringLiteral("PackEditor"));
@@ -132,6 +135,7 @@ void PackEditor::BuildPackRows() {
         box->setAccessibleName(QStringLiteral("Description of pack ") + QString::number(n));
         PlaceInTwips(*box, ColumnLeft(n) + 600, top, kColumnWidth - 690, 255);
         box->installEventFilter(this);
+        qt::AcceptOnlyClientText(*box, clientText_);
         entryDesc_[static_cast<std::size_t>(n - 1)] = box;
     }
     connect(entriesGroup_, &QButtonGroup::idClicked, this, &PackEditor::SelectPack);
@@ -200,6 +204,12 @@ void PackEditor::BuildPackOptionButtons() {
     }
 }
 
+// A DOS path is the client's text; any other name is this system's.
+QString PackEditor::FileCaption(const PackFile& slot) const {
+    const QString name = IsDosPath(slot.FileName) ? clientText_.Show(slot.FileName) : FromBytes(slot.FileName);
+    return name + QStringLiteral(" - ") + FromBytes(SizeToKb(slot.FileSize)) + QStringLiteral("kb");
+}
+
 void PackEditor::Refresh() {
     filling_ = true;
     const OfferList& list = model_.List;
@@ -210,7 +220,7 @@ void PackEditor::Refresh() {
     for (int n = 1; n <= kPackCount; ++n) {
         QLineEdit* box = entryDesc_[static_cast<std::size_t>(n - 1)];
         // Setting a text lays it out anew even when it is the same; most redraws change no description.
-        const QString description = FromBytes(list.Packs[n].Description);
+        const QString description = clientText_.Show(list.Packs[n].Description);
         if (box->text() != description) {
             box->setText(description);
         }
@@ -220,8 +230,7 @@ void PackEditor::Refresh() {
     for (int n = 1; n <= kSlotCount; ++n) {
         const PackFile& slot = pack.Files[n];
         RowOptionButton* button = fileEntries_[n];
-        button->SetCaption(slot.FileSize.empty() ? QString()
-                                                 : FromBytes(slot.FileName + " - " + SizeToKb(slot.FileSize) + "kb"));
+        button->SetCaption(slot.FileSize.empty() ? QString() : FileCaption(slot));
         button->setAccessibleName(QStringLiteral("File slot %1 of pack %2").arg(n).arg(packNumber));
     }
     fileEntries_[model_.SelectedFile[model_.CurrentPack]]->setChecked(true);
@@ -234,13 +243,36 @@ void PackEditor::Refresh() {
 bool PackEditor::eventFilter(QObject* watched, QEvent* event) {
     const auto box = std::find(entryDesc_.begin(), entryDesc_.end(), watched);
     if (box != entryDesc_.end()) {
-        if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            SelectPackByDescription(static_cast<int>(box - entryDesc_.begin()));
+        const int index = static_cast<int>(box - entryDesc_.begin());
+        const bool leftPress =
+            event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+        if (leftPress || event->type() == QEvent::FocusIn) {
+            SelectPackByDescription(index);
         } else if (event->type() == QEvent::FocusOut && StoresDescription(static_cast<QFocusEvent*>(event)->reason())) {
-            StoreDescriptionOnFocusLoss();
+            StoreDescriptionOf(index);
+            Refresh();
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool PackEditor::focusNextPrevChild(bool next) {
+    QWidget* focused = focusWidget();
+    const auto in = [focused](const auto& controls) {
+        return std::find(std::begin(controls), std::end(controls), focused) != std::end(controls);
+    };
+    QWidget* target = nullptr;
+    if (in(entryDesc_)) {
+        target = next ? static_cast<QWidget*>(fileEntries_[model_.SelectedFile[model_.CurrentPack]])
+                      : entries_[model_.CurrentPack];
+    } else if ((next && in(entries_.items)) || (!next && in(fileEntries_.items))) {
+        target = entryDesc_[static_cast<std::size_t>(model_.CurrentPack - 1)];
+    }
+    if (target == nullptr) {
+        return QWidget::focusNextPrevChild(next);
+    }
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void PackEditor::SelectPack(int n) {
@@ -251,20 +283,39 @@ void PackEditor::SelectPack(int n) {
     Refresh();
 }
 
+// A click into the box being edited stores what was typed before the redraw would put the model's text back.
 void PackEditor::SelectPackByDescription(int index) {
+    if (filling_) {
+        return;
+    }
+    if (entryDesc_[static_cast<std::size_t>(index)]->hasFocus()) {
+        StoreDescriptionOf(index);
+    }
     model_.CurrentPack = index + 1;
     Refresh();
 }
 
-// Whichever box lost the focus, the text stored is that of the current pack's own box.
-void PackEditor::StoreDescriptionOnFocusLoss() {
+// Each box's text goes to its own pack, whichever pack is current by then.
+void PackEditor::StoreDescriptionOf(int index) {
     if (filling_) {
         return;
     }
-    const int k = model_.CurrentPack;
-    const QLineEdit* box = entryDesc_[static_cast<std::size_t>(k - 1)];
-    StoreDescription(model_, qt::ToBytesKeeping(box->text(), model_.List.Packs[k].Description));
-    Refresh();
+    const int n = index + 1;
+    const QLineEdit* box = entryDesc_[static_cast<std::size_t>(index)];
+    StoreDescription(model_, n, clientText_.StoreKeeping(box->text(), model_.List.Packs[n].Description));
+}
+
+void PackEditor::StoreTypedDescription() {
+    for (std::size_t i = 0; i < entryDesc_.size(); ++i) {
+        if (entryDesc_[i]->hasFocus()) {
+            const int n = static_cast<int>(i) + 1;
+            const std::string before = model_.List.Packs[n].Description;
+            StoreDescriptionOf(static_cast<int>(i));
+            if (model_.List.Packs[n].Description != before) {
+                Refresh();
+            }
+        }
+    }
 }
 
 void PackEditor::SelectFileSlot(int n) {
@@ -285,7 +336,7 @@ void PackEditor::CommentClicked(bool checked) {
 }
 
 void PackEditor::PickFileClicked() {
-    PickFileIntoSelectedSlot(model_, messages_, picker_);
+    PickFileIntoSelectedSlot(model_, env_, messages_, picker_);
     Refresh();
 }
 

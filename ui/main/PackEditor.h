@@ -3,6 +3,7 @@
 #include "editor/PackOperations.h"
 #include "editor/Seams.h"
 #include "model/Model.h"
+#include "ui/qt/ClientText.h"
 
 #include <QWidget>
 #include <array>
@@ -25,7 +26,7 @@ class PackEditor : public QWidget {
     Q_OBJECT
 
 public:
-    PackEditor(Model& model, Messages& messages, FilePicker& picker, QWidget* parent);
+    PackEditor(Model& model, const Environment& env, Messages& messages, FilePicker& picker, QWidget* parent);
     ~PackEditor() override;
 
     // Fills every control from the model. The handlers that copy a control's value into the model ignore what
@@ -34,6 +35,10 @@ public:
 
     // Pack 1 current and its option button selected, then Refresh: after start-up and Re-Setup.
     void ShowPackOne();
+
+    // Stores what was typed into the description box that has the focus, for a command that does not move the
+    // focus (a menu command, a key, an accessibility action) and must not drop it.
+    void StoreTypedDescription();
 
     // The area the editor's frames cover, in twips, from the top left of the main window's area.
     static constexpr int kWidthTwips = 9495;
@@ -44,8 +49,12 @@ signals:
     void Refreshed();
 
 protected:
-    // The description boxes: a mouse press selects the box's pack, losing the focus stores the description.
+    // The description boxes: the focus arriving (by any means) or a click selects the box's pack, losing the
+    // focus stores the description.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The 22 description boxes are one stop of Tab and Shift+Tab, at the current pack's box, as each option button
+    // group is at its selected button: passing through the boxes would select every pack on the way.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void BuildPackRows();
@@ -53,9 +62,10 @@ private:
     void BuildFileAndInfoFrames();
     void BuildPackOptionButtons();
 
+    QString FileCaption(const PackFile& slot) const;
     void SelectPack(int n);
     void SelectPackByDescription(int index);
-    void StoreDescriptionOnFocusLoss();
+    void StoreDescriptionOf(int index);
     void SelectFileSlot(int n);
     void CommentClicked(bool checked);
     void PickFileClicked();
@@ -66,6 +76,8 @@ private:
     void SwapClicked();
 
     Model& model_;
+    const Environment& env_;
+    const qt::ClientText clientText_;
     Messages& messages_;
     FilePicker& picker_;
     SwapState swap_;

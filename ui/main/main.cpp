@@ -4,20 +4,23 @@
 #include "platform/Files.h"
 #include "platform/Posix.h"
 #include "ui/dialogs/FilePickerDialog.h"
+#include "ui/main/CommandLine.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/ProgramFolder.h"
+#include "ui/main/SingleInstance.h"
 #include "ui/qt/Look.h"
 #include "ui/qt/QtMessages.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <cstdlib>
 
 namespace {
 
-// The places the program works with, found once: the program keeps its files beside its executable.
+// The places the program works with, found once; the program folder is chosen by the caller.
 pkw::Environment FindEnvironment() {
     pkw::Environment env;
     env.ExecutablePath = pkw::RunningExecutablePath();
-    env.ProgramDir = pkw::WithSeparator(env.ExecutablePath.empty() ? "." : pkw::posix::DirectoryOf(env.ExecutablePath));
     env.WinePrefix = pkw::WinePrefixFor(std::getenv("WINEPREFIX"), std::getenv("HOME"));
     env.WindowsDir = pkw::WindowsDirOf(env.WinePrefix);
     env.CodePage = pkw::AnsiCodePageOf(env.WinePrefix);
@@ -27,16 +30,42 @@ pkw::Environment FindEnvironment() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Before QApplication, which needs a display: --help and --version must work without one.
+    if (const std::optional<int> status = pkw::AnswerCommandLine(argc, argv)) {
+        return *status;
+    }
     QApplication app(argc, argv);
     pkw::qt::ApplyLook(app);
 
-    const pkw::Environment env = FindEnvironment();
-    pkw::Model model;
+    pkw::Environment env = FindEnvironment();
     // Until the main window shows, the start-up messages and the picker stand on their own.
     pkw::qt::QtMessages messages;
+    const std::string executableDir =
+        pkw::WithSeparator(env.ExecutablePath.empty() ? "." : pkw::posix::DirectoryOf(env.ExecutablePath));
+    const pkw::ProgramFolder folder =
+        pkw::FindProgramFolder(PKW_HOME_FOLDER, executableDir, std::getenv("PACKWISE_HOME"), std::getenv("HOME"));
+    if (folder.path.empty()) {
+        messages.Show(folder.problem, "Error", pkw::MessageIcon::Exclamation, pkw::MessageButtons::Ok);
+        return 1;
+    }
+    env.ProgramDir = folder.path;
+    pkw::SingleInstance instance(env.ProgramDir, QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    if (!instance.Claim()) {
+        return 0; // the copy that holds the folder has been asked to come to the front
+    }
+
+    pkw::Model model;
     pkw::FilePickerDialogPicker dialogPicker(env.ProgramDir);
+    dialogPicker.SetDosDrives(env.WinePrefix, env.CodePage);
     pkw::RememberingPicker picker(dialogPicker);
     pkw::MainWindow window(model, env, messages, picker);
+    QObject::connect(&instance, &pkw::SingleInstance::RaiseRequested, &window, [&window] {
+        // During start-up a set-up message or the picker is the window to bring forward.
+        QWidget* front = QApplication::activeModalWidget() != nullptr ? QApplication::activeModalWidget() : &window;
+        front->showNormal();
+        front->raise();
+        front->activateWindow();
+    });
 
     if (pkw::RunStartup(model, env, messages, picker) == pkw::StartupOutcome::Exit) {
         return 0;

@@ -3,7 +3,6 @@
 #include "model/StorableText.h"
 #include "templates/Templates.h"
 #include "ui/dialogs/InfoWindows.h"
-#include "ui/qt/Text.h"
 #include "ui/qt/Twips.h"
 
 #include <QCheckBox>
@@ -13,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace pkw {
 
@@ -20,13 +20,29 @@ namespace {
 
 // The box's text on its way into the model. The box is corrected when a character had to be replaced, so that it
 // shows what is stored.
-std::string CommitBox(QLineEdit& box, const std::string& stored) {
-    std::string bytes = StorableText(qt::ToBytesKeeping(box.text(), stored));
-    const QString shown = qt::FromBytes(bytes);
+std::string CommitBox(QLineEdit& box, const std::string& stored, const qt::ClientText& text) {
+    std::string bytes = StorableText(text.StoreKeeping(box.text(), stored));
+    const QString shown = text.Show(bytes);
     if (box.text() != shown) {
         box.setText(shown);
     }
     return bytes;
+}
+
+bool IsEnter(const QEvent& event) {
+    if (event.type() != QEvent::KeyPress) {
+        return false;
+    }
+    const int key = static_cast<const QKeyEvent&>(event).key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// A push button that Enter never presses unless it has the focus: a dialog makes its first button the default.
+QPushButton* MakeButton(QWidget* parent, const QString& name, const char* caption) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
 }
 
 QLabel* Caption(QWidget* parent, const QString& name, const char* text) {
@@ -37,9 +53,10 @@ QLabel* Caption(QWidget* parent, const QString& name, const char* text) {
 
 } // namespace
 
-OptionsDialog::OptionsDialog(Model& model, QWidget* parent)
+OptionsDialog::OptionsDialog(Model& model, const CodePage& codePage, QWidget* parent)
     : QDialog(parent)
-    , model_(model) {
+    , model_(model)
+    , clientText_(codePage) {
     setObjectName(QStringLiteral("PkwOptions"));
     setWindowTitle(QStringLiteral("Packwise Options"));
     qt::SetUpFixedWindow(*this, 165, 435, 9315, 6240);
@@ -67,6 +84,7 @@ void OptionsDialog::CreateControls() {
     nickCaption->setBuddy(nickName_);
     qt::PlaceInTwips(*nickName_, 1095, 120, 2895, 285);
     nickName_->installEventFilter(this);
+    qt::AcceptOnlyClientText(*nickName_, clientText_);
 
     xdccList_ = new QCheckBox(QStringLiteral("XDCC LIST"), this);
     xdccList_->setObjectName(QStringLiteral("XDCCLISTCheck"));
@@ -84,25 +102,23 @@ void OptionsDialog::CreateControls() {
     CreateFrame(1, "Offer Summary Line", "Text2", "Label4", "Offer summary line", 2280);
     CreateFrame(2, "XDCC Pack Lines", "Text3", "Label5", "Pack line", 3960);
 
-    auto* help = new QPushButton(QStringLiteral("Help"), this);
-    help->setObjectName(QStringLiteral("Help"));
-    help->setAccessibleDescription(QStringLiteral("The variables of the templates"));
-    qt::PlaceInTwips(*help, 6480, 5700, 1215, 375);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("SetupOK"));
-    qt::PlaceInTwips(*ok, 7860, 5700, 1215, 375);
+    help_ = MakeButton(this, QStringLiteral("Help"), "Help");
+    help_->setAccessibleDescription(QStringLiteral("The variables of the templates"));
+    qt::PlaceInTwips(*help_, 6480, 5700, 1215, 375);
+    ok_ = MakeButton(this, QStringLiteral("SetupOK"), "OK");
+    qt::PlaceInTwips(*ok_, 7860, 5700, 1215, 375);
 
     QWidget* order[] = {nickName_,      xdccList_,        oneLine_,       multiLine_,
                         frames_[0].box, frames_[0].reset, frames_[1].box, frames_[1].reset,
-                        frames_[2].box, frames_[2].reset, help,           ok};
+                        frames_[2].box, frames_[2].reset, help_,          ok_};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
     }
     nickName_->setFocus();
 
     connect(xdccList_, &QCheckBox::clicked, this, &OptionsDialog::OnXdccListClicked);
-    connect(help, &QPushButton::clicked, this, [this] { ShowVariablesWindow(this); });
-    connect(ok, &QPushButton::clicked, this, &OptionsDialog::OnOk);
+    connect(help_, &QPushButton::clicked, this, [this] { ShowVariablesWindow(this); });
+    connect(ok_, &QPushButton::clicked, this, &OptionsDialog::OnOk);
 }
 
 void OptionsDialog::CreateFrame(int index, const char* caption, const char* boxName, const char* sampleName,
@@ -122,6 +138,7 @@ void OptionsDialog::CreateFrame(int index, const char* caption, const char* boxN
     source->setBuddy(frame.box);
     qt::PlaceInTwips(*frame.box, 1815, 300, 7140, 285);
     frame.box->installEventFilter(this);
+    qt::AcceptOnlyClientText(*frame.box, clientText_);
 
     QLabel* destination = Caption(group, QStringLiteral("SampleCaption%1").arg(index + 1), "Sample Destination:");
     qt::PlaceInTwips(*destination, 120, 720, 1695, 255);
@@ -134,8 +151,7 @@ void OptionsDialog::CreateFrame(int index, const char* caption, const char* boxN
     frame.sample->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     qt::PlaceInTwips(*frame.sample, 1815, 720, 7140, 735);
 
-    frame.reset = new QPushButton(QStringLiteral("Reset"), group);
-    frame.reset->setObjectName(QStringLiteral("Reset%1").arg(index + 1));
+    frame.reset = MakeButton(group, QStringLiteral("Reset%1").arg(index + 1), "Reset");
     frame.reset->setAccessibleName(QStringLiteral("Reset ") + what);
     qt::PlaceInTwips(*frame.reset, 120, 1110, 1215, 345);
     connect(frame.reset, &QPushButton::clicked, this, [this, &frame] { OnReset(frame); });
@@ -154,26 +170,34 @@ void OptionsDialog::FillOptionsWindow() {
     (settings.PackLinesMode == "1" ? oneLine_ : multiLine_)->setChecked(true);
 
     for (TemplateFrame& frame : frames_) {
-        frame.box->setText(qt::FromBytes(settings.*frame.field));
+        frame.box->setText(clientText_.Show(settings.*frame.field));
         frame.box->setCursorPosition(0); // a long template shows its beginning
     }
     for (TemplateFrame& frame : frames_) {
         StoreTemplate(frame);
     }
-    nickName_->setText(qt::FromBytes(settings.NickName));
+    nickName_->setText(clientText_.Show(settings.NickName));
     optionsLoading_ = false;
+}
+
+void OptionsDialog::Refill() {
+    const bool multi = multiLine_->isChecked();
+    FillOptionsWindow();
+    if (xdccList_->isChecked()) {
+        (multi ? multiLine_ : oneLine_)->setChecked(true);
+    }
 }
 
 void OptionsDialog::StoreTemplate(TemplateFrame& frame) {
     std::string& stored = model_.List.Settings.*frame.field;
-    stored = CommitBox(*frame.box, stored);
+    stored = CommitBox(*frame.box, stored, clientText_);
     // The sample changes only here: when the box is left, on Reset and when the window opens.
-    frame.sample->setText(qt::FromBytes(ExpandSample(stored, frame.packLine)));
+    frame.sample->setText(clientText_.Show(ExpandSample(stored, frame.packLine)));
 }
 
 void OptionsDialog::StoreNickName() {
     std::string& stored = model_.List.Settings.NickName;
-    stored = CommitBox(*nickName_, stored);
+    stored = CommitBox(*nickName_, stored, clientText_);
 }
 
 void OptionsDialog::CommitFocusedBox() {
@@ -205,7 +229,7 @@ void OptionsDialog::OnReset(TemplateFrame& frame) {
     // A click moves the focus first, which stores the box being edited; keyboard-less activation does not.
     CommitFocusedBox();
     model_.List.Settings.*frame.field = frame.defaultText;
-    FillOptionsWindow();
+    Refill();
 }
 
 void OptionsDialog::OnOk() {
@@ -220,27 +244,54 @@ void OptionsDialog::done(int result) {
     QDialog::done(result);
 }
 
+OptionsDialog::TemplateFrame* OptionsDialog::FrameOf(const QObject* box) {
+    const auto found =
+        std::find_if(frames_.begin(), frames_.end(), [box](const TemplateFrame& frame) { return frame.box == box; });
+    return found == frames_.end() ? nullptr : &*found;
+}
+
 bool OptionsDialog::eventFilter(QObject* watched, QEvent* event) {
+    TemplateFrame* frame = FrameOf(watched);
     if (event->type() == QEvent::FocusOut) {
         if (watched == nickName_) {
             StoreNickName();
+        } else if (frame != nullptr) {
+            StoreTemplate(*frame);
         }
-        for (TemplateFrame& frame : frames_) {
-            if (watched == frame.box) {
-                StoreTemplate(frame);
-            }
+    } else if (IsEnter(*event) && (watched == nickName_ || frame != nullptr)) {
+        if (frame != nullptr) {
+            StoreTemplate(*frame);
+        } else if (!optionsLoading_) {
+            StoreNickName();
+            Refill();
         }
-    } else if (watched == nickName_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (!optionsLoading_) {
-                StoreNickName();
-                FillOptionsWindow();
-            }
-            return true; // Enter stays in the box: it must not press a button of the window
-        }
+        return true; // Enter stays in the box: it must not press a button of the window
     }
     return QDialog::eventFilter(watched, event);
+}
+
+bool OptionsDialog::focusNextPrevChild(bool next) {
+    const bool moved = QDialog::focusNextPrevChild(next);
+    // Qt enters a pair of option buttons at its first or last one, where Space would change the choice.
+    auto* focused = qobject_cast<QRadioButton*>(focusWidget());
+    if ((focused == oneLine_ || focused == multiLine_) && !focused->isChecked()) {
+        QRadioButton* chosen = focused == oneLine_ ? multiLine_ : oneLine_;
+        if (chosen->isChecked()) {
+            chosen->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        }
+    }
+    return moved;
+}
+
+void OptionsDialog::keyPressEvent(QKeyEvent* event) {
+    if (!IsEnter(*event)) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    QWidget* focused = focusWidget();
+    if (focused == ok_ || focused == help_) {
+        static_cast<QPushButton*>(focused)->click();
+    }
 }
 
 } // namespace pkw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Model.h"
+#include "ui/qt/ClientText.h"
 
 #include <QDialog>
 #include <array>
@@ -16,19 +17,25 @@ namespace pkw {
 
 // "Packwise Options" (PkwOptions): the nickname, the XDCC LIST switch and reply form, and the three message
 // templates with their samples. Every value goes straight into the list settings of the model as it is committed:
-// a text box when it loses the focus (or when the window closes while it has it), the check box when clicked, the
-// reply form only by OK.
+// a text box when it loses the focus, on Enter, or when the window closes while it has it; the check box when
+// clicked; the reply form only by OK (Escape or the close command drop it). The window has no default button: Enter
+// in a box stores the box.
 class OptionsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    OptionsDialog(Model& model, QWidget* parent = nullptr);
+    // The nickname and the templates are the client's text, in `codePage`.
+    OptionsDialog(Model& model, const CodePage& codePage, QWidget* parent = nullptr);
     ~OptionsDialog() override;
 
     void done(int result) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Enter presses the OK or Help button that has the focus, and no button anywhere else.
+    void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab reach the line-mode buttons at the one that is chosen.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     struct TemplateFrame {
@@ -40,10 +47,13 @@ private:
         bool packLine = false;
     };
 
+    TemplateFrame* FrameOf(const QObject* box);
     void CreateControls();
     void CreateFrame(int index, const char* caption, const char* boxName, const char* sampleName, const char* purpose,
                      int top);
     void FillOptionsWindow();
+    // FillOptionsWindow while the window is open: a line-mode choice not yet confirmed by OK stays as it is.
+    void Refill();
     void StoreTemplate(TemplateFrame& frame);
     void StoreNickName();
     void CommitFocusedBox();
@@ -52,11 +62,14 @@ private:
     void OnOk();
 
     Model& model_;
+    const qt::ClientText clientText_;
     bool optionsLoading_ = false;
     QLineEdit* nickName_ = nullptr;
     QCheckBox* xdccList_ = nullptr;
     QRadioButton* oneLine_ = nullptr;
     QRadioButton* multiLine_ = nullptr;
+    QPushButton* help_ = nullptr;
+    QPushButton* ok_ = nullptr;
     std::array<TemplateFrame, 3> frames_;
 };
 

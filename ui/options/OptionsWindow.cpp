@@ -5,8 +5,8 @@
 
 namespace pkw {
 
-void RunOptionsWindow(Model& model, QWidget* parent) {
-    OptionsDialog dialog(model, parent);
+void RunOptionsWindow(Model& model, const CodePage& codePage, QWidget* parent) {
+    OptionsDialog dialog(model, codePage, parent);
     qt::RunModal(dialog);
 }
 

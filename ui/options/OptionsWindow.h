@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Model.h"
+#include "platform/CodePage.h"
 
 class QWidget;
 
@@ -8,6 +9,6 @@ namespace pkw {
 
 // "Packwise Options" (PkwOptions), opened modally through qt::RunModal; edits the list settings in `model`
 // directly. The caller redraws the main window afterwards.
-void RunOptionsWindow(Model& model, QWidget* parent);
+void RunOptionsWindow(Model& model, const CodePage& codePage, QWidget* parent);
 
 } // namespace pkw

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <utility>
+#include <vector>
 
 namespace pkw::qt {
 
@@ -35,13 +36,33 @@ QString BoxText(const std::string& text) {
     return shown;
 }
 
+struct Choice {
+    QMessageBox::StandardButton button;
+    MessageAnswer answer;
+};
+
+// The buttons of a message in the order they stand, the one that changes nothing last.
+std::vector<Choice> ChoicesOf(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::YesNo:
+        return {{QMessageBox::Yes, MessageAnswer::Yes}, {QMessageBox::No, MessageAnswer::No}};
+    case MessageButtons::YesNoCancel:
+        return {{QMessageBox::Yes, MessageAnswer::Yes},
+                {QMessageBox::No, MessageAnswer::No},
+                {QMessageBox::Cancel, MessageAnswer::Cancel}};
+    case MessageButtons::Ok:
+        break;
+    }
+    return {{QMessageBox::Ok, MessageAnswer::Ok}};
+}
+
 } // namespace
 
 MessageAnswer QtMessages::Show(const std::string& text, const std::string& title, MessageIcon icon,
-                               MessageButtons buttons) {
+                               MessageButtons buttons, MessageAnswer defaultAnswer) {
     if (Hook()) {
         const MessageHook hook = Hook();
-        return hook(text, title, icon, buttons);
+        return hook(text, title, icon, buttons, defaultAnswer);
     }
 
     QMessageBox box(parent_);
@@ -49,20 +70,27 @@ MessageAnswer QtMessages::Show(const std::string& text, const std::string& title
     box.setIcon(BoxIcon(icon));
     box.setTextFormat(Qt::PlainText);
     box.setText(BoxText(text));
-    if (buttons == MessageButtons::YesNo) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
-        box.setEscapeButton(QMessageBox::No);
-    } else {
-        box.setStandardButtons(QMessageBox::Ok);
-        box.setEscapeButton(QMessageBox::Ok);
+    const std::vector<Choice> choices = ChoicesOf(buttons);
+    QMessageBox::StandardButtons shown;
+    for (const Choice& choice : choices) {
+        shown |= choice.button;
     }
+    box.setStandardButtons(shown);
+    for (const Choice& choice : choices) {
+        if (choice.answer == defaultAnswer) {
+            box.setDefaultButton(choice.button);
+        }
+    }
+    // Escape, and closing the box, give the answer that changes nothing: the last button.
+    box.setEscapeButton(choices.back().button);
     box.exec();
 
-    if (buttons == MessageButtons::Ok) {
-        return MessageAnswer::Ok;
+    for (const Choice& choice : choices) {
+        if (box.clickedButton() == box.button(choice.button)) {
+            return choice.answer;
+        }
     }
-    return box.clickedButton() == box.button(QMessageBox::Yes) ? MessageAnswer::Yes : MessageAnswer::No;
+    return choices.back().answer;
 }
 
 void QtMessages::Beep() {

@@ -21,8 +21,9 @@ public:
         : parent_(parent) {}
     void SetParent(QWidget* parent) { parent_ = parent; }
 
-    MessageAnswer Show(const std::string& text, const std::string& title, MessageIcon icon,
-                       MessageButtons buttons) override;
+    using Messages::Show;
+    MessageAnswer Show(const std::string& text, const std::string& title, MessageIcon icon, MessageButtons buttons,
+                       MessageAnswer defaultAnswer) override;
     void Beep() override;
 
 private:
@@ -32,7 +33,7 @@ private:
 // The test hook behind every QtMessages: when set, messages go to it instead of a real box.
 // Returns the answer. Set back to nullptr to show real boxes again.
 using MessageHook = std::function<MessageAnswer(const std::string& text, const std::string& title, MessageIcon icon,
-                                                MessageButtons buttons)>;
+                                                MessageButtons buttons, MessageAnswer defaultAnswer)>;
 void SetMessageHook(MessageHook hook);
 
 } // namespace pkw::qt

@@ -6,7 +6,8 @@
 
 namespace pkw::qt {
 
-// The core carries bytes; only the windows decode them, in the locale's encoding.
+// Names of this system's files (and messages that quote them) are bytes in the locale's encoding, which only the
+// windows decode. The list's own texts are the client's, in its code page: see ClientText.h.
 QString FromBytes(std::string_view bytes);
 std::string ToBytes(const QString& text);
 

@@ -143,15 +143,162 @@ TEST_F(Picker, MissingFileIsRefusedAndTheWindowStaysOpen) {
     EXPECT_EQ(picked, std::nullopt);
 }
 
-TEST_F(Picker, DirectoryIsNotAFile) {
+TEST_F(Picker, DirectoryIsNotAFileAndOkGoesThere) {
     script.OnNextDialog([this](QDialog& dialog) {
         test::TypeInto(dialog, "Text1", qt::FromBytes(folder.dir() + "sub"));
         ClickChild(dialog, "FileOK");
-        EXPECT_EQ(script.Messages(), std::vector<ShownMessage>{kFileNotFound});
+        EXPECT_TRUE(script.Messages().empty());
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(PathBox(dialog), folder.dir() + "sub/");
+        EXPECT_EQ(Items(Child<QListWidget>(dialog, "File1")), QStringList({"inner.txt"}));
         ClickChild(dialog, "Command3D1");
     });
     Pick();
     EXPECT_EQ(picked, std::nullopt);
+}
+
+// What is typed into the path box is taken in the directory the lists show, never in the program's working
+// directory, and no relative path reaches the caller.
+struct TypedRow {
+    const char* name;
+    const char* typed;
+    const char* picked; // relative to the test folder; nullptr: "File Not Found"
+};
+void PrintTo(const TypedRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class TypedIntoThePathBox : public Picker, public testing::WithParamInterface<TypedRow> {};
+
+TEST_P(TypedIntoThePathBox, IsTakenInTheListedDirectory) {
+    const TypedRow& row = GetParam();
+    // A working directory that holds what a relative path would find there.
+    test::TempDir elsewhere;
+    std::filesystem::create_directory(elsewhere.path() / "files");
+    test::WriteFile(elsewhere.file("files/small.bin"), "s");
+    test::WriteFile(elsewhere.file("inner.txt"), "i");
+    const std::filesystem::path workingDirectory = std::filesystem::current_path();
+    std::filesystem::current_path(elsewhere.path());
+    script.OnNextDialog([&](QDialog& dialog) {
+        test::TypeInto(dialog, "Text1", QString::fromLatin1(row.typed));
+        ClickChild(dialog, "FileOK");
+        if (row.picked == nullptr) {
+            EXPECT_EQ(script.Messages(), std::vector<ShownMessage>{kFileNotFound});
+            ClickChild(dialog, "Command3D1");
+        }
+    });
+    Pick();
+    std::filesystem::current_path(workingDirectory);
+    if (row.picked == nullptr) {
+        EXPECT_EQ(picked, std::nullopt);
+    } else {
+        EXPECT_EQ(picked, folder.file(row.picked));
+        EXPECT_EQ(picker.LastDirectory(), folder.dir());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, TypedIntoThePathBox,
+                         testing::Values(TypedRow{"a_name", "Beta.bin", "Beta.bin"},
+                                         TypedRow{"a_name_in_another_case", "beta.BIN", "Beta.bin"},
+                                         TypedRow{"a_path_into_a_subdirectory", "sub/inner.txt", "sub/inner.txt"},
+                                         TypedRow{"dots_on_the_way", "./sub/../alpha.txt", "alpha.txt"},
+                                         TypedRow{"only_in_the_working_directory", "files/small.bin", nullptr},
+                                         TypedRow{"a_name_only_in_the_working_directory", "inner.txt", nullptr}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+struct FolderRow {
+    const char* name;
+    const char* typed; // "@" stands for the test folder
+    const char* shown; // relative to the test folder, ending in "/"
+};
+void PrintTo(const FolderRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class FolderTyped : public Picker, public testing::WithParamInterface<FolderRow> {};
+
+TEST_P(FolderTyped, WithOkGoesToThatFolder) {
+    picker = FilePickerDialogPicker(folder.dir() + "sub/");
+    script.OnNextDialog([this](QDialog& dialog) {
+        std::string typed = GetParam().typed;
+        if (typed.front() == '@') {
+            typed = folder.dir() + typed.substr(1);
+        }
+        test::TypeInto(dialog, "Text1", qt::FromBytes(typed));
+        test::PressKey(dialog, Qt::Key_Return);
+        EXPECT_TRUE(script.Messages().empty());
+        EXPECT_EQ(PathBox(dialog), folder.dir() + GetParam().shown);
+        ClickChild(dialog, "Command3D1");
+    });
+    Pick();
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, FolderTyped,
+                         testing::Values(FolderRow{"absolute", "@.wine", ".wine/"},
+                                         FolderRow{"absolute_with_slash", "@.wine/", ".wine/"},
+                                         FolderRow{"parent", "..", ""}, FolderRow{"relative", "../.wine", ".wine/"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(Picker, DoubleClickOnAFileChoosesItAsOkDoes) {
+    script.OnNextDialog([](QDialog& dialog) { DoubleClickItem(dialog, "File1", "Beta.bin"); });
+    Pick();
+    EXPECT_EQ(picked, folder.file("Beta.bin"));
+    EXPECT_EQ(script.DialogsLeftOpen(), 0);
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+TEST_F(Picker, AFileWhoseNameIsNotTextIsShownAndChosenByItsRealBytes) {
+    const std::string name = "caf\xe9 \xff.bin";
+    test::WriteFile(folder.file(name), "x");
+    for (const bool doubleClick : {false, true}) {
+        SCOPED_TRACE(doubleClick ? "double click" : "click and OK");
+        script.OnNextDialog([&](QDialog& dialog) {
+            const QList<QListWidgetItem*> shown =
+                Child<QListWidget>(dialog, "File1").findItems(QStringLiteral("caf*.bin"), Qt::MatchWildcard);
+            ASSERT_EQ(shown.size(), 1);
+            const QListWidgetItem* item = shown.first();
+            EXPECT_NE(qt::ToBytes(item->text()), name) << "the bytes cannot be shown as they are";
+            if (doubleClick) {
+                DoubleClickItem(dialog, "File1", item->text());
+            } else {
+                ClickItem(dialog, "File1", item->text());
+                ClickChild(dialog, "FileOK");
+            }
+        });
+        Pick();
+        EXPECT_EQ(picked, folder.file(name));
+        EXPECT_TRUE(script.Messages().empty());
+    }
+}
+
+// A list made on Windows names its files by DOS paths; one typed into the box is found through the prefix's drive
+// mapping and kept as typed, in the client's code page.
+TEST_F(Picker, ATypedDosPathIsFoundThroughTheDriveMappingAndKeptInTheCodePage) {
+    test::TempDir prefix;
+    std::filesystem::create_directories(prefix.path() / "dosdevices");
+    std::filesystem::create_directories(prefix.path() / "drive_c" / "Offer");
+    std::filesystem::create_directory_symlink("../drive_c", prefix.path() / "dosdevices" / "c:");
+    test::WriteFile(prefix.file("drive_c/Offer/Caf\xc3\xa9.zip"), "1234");
+    picker.SetDosDrives(prefix.dir(), "1252");
+    const auto typeAndOk = [this](const QString& typed) {
+        script.OnNextDialog([typed](QDialog& dialog) {
+            auto& box = Child<QLineEdit>(dialog, "Text1");
+            test::GiveFocus(box);
+            box.clear();
+            test::TypeCharacters(box, typed);
+            ClickChild(dialog, "FileOK");
+            if (dialog.isVisible()) {
+                dialog.reject();
+            }
+        });
+        Pick();
+    };
+    typeAndOk(QStringLiteral("C:\\OFFER\\CAF\u00e9.ZIP")); // the names in other letter cases
+    EXPECT_EQ(picked, "C:\\OFFER\\CAF\xe9.ZIP");
+    EXPECT_TRUE(script.Messages().empty());
+    typeAndOk(QStringLiteral("C:\\Offer\\missing.zip"));
+    EXPECT_EQ(picked, std::nullopt);
+    EXPECT_EQ(script.Messages(), (std::vector<ShownMessage>{kFileNotFound}));
 }
 
 struct CloseRow {

@@ -44,8 +44,10 @@ protected:
         model.List.Settings.NickName = "Tester";
     }
 
-    // Builds the window over the model as it is, at list 1 pack 1, and makes it the active window.
+    // Builds the window over the model as it is, taken as list 1 just read from its file, at pack 1, and makes it
+    // the active window.
     void Open() {
+        model.StoredList = model.List;
         window = std::make_unique<MainWindow>(model, env, messages, remembering);
         window->ResetToListOne();
         ShowActive(*window);

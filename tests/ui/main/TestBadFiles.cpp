@@ -78,7 +78,7 @@ TEST_F(BadFiles, AFileThatVanishesAfterItWasPickedStaysInThePackAndTheSaveComple
     EXPECT_EQ(Last().text, "Done Saving Offer List #1...");
     EXPECT_EQ(model.List.Packs[1].Files[1], (PackFile{path, "2048"})) << "nothing the user entered is dropped";
     EXPECT_NE(ReadFile(program.file("PKW1.INI")).find("\"" + path + "\",\"2048\""), std::string::npos);
-    EXPECT_NE(ReadFile(program.file("remote.add")).find(ClientPath(path)), std::string::npos);
+    EXPECT_NE(ReadFile(program.file("remote.add")).find(*ClientPath(path, CodePage("1252"))), std::string::npos);
     EXPECT_EQ(SlotCaption(1), path + " - 2kb");
 }
 

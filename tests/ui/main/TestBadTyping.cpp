@@ -28,9 +28,12 @@ protected:
         }
     }
 
-    // Reads list 1 back from its file, as switching to it does.
+    // Reads list 1 back from its file, as switching to it does, dropping the change made in memory.
     void Reload() {
+        messages.answers = {MessageAnswer::No};
         ListItem(1).trigger();
+        ASSERT_GE(messages.shown.size(), 2u);
+        EXPECT_EQ(messages.shown[messages.shown.size() - 2].text, "Save changes to offer list #1?");
         EXPECT_EQ(messages.shown.back().text, "Offer List #1 Loaded...");
     }
 };

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace pkw::test {
@@ -18,6 +19,7 @@ protected:
     // Changes the model behind the window's back, to see whether a command redraws.
     void ChangeBehindTheView() { model.List.Packs[1].Description = "changed behind the view"; }
     bool Redrawn() { return Box(0).text() == QStringLiteral("changed behind the view"); }
+    void RefreshView() { window->RefreshView(); }
 };
 
 TEST_F(Commands, ReSetupCancelledLeavesListsClientIniAndWindowAsTheyWere) {
@@ -33,10 +35,12 @@ TEST_F(Commands, ReSetupCancelledLeavesListsClientIniAndWindowAsTheyWere) {
     const auto clientFiles = Snapshot(wine.dir().path());
 
     picker.answers = {ScriptedPicker::Cancel()};
+    messages.answers = {MessageAnswer::Yes}; // delete the lists
     Action("MENUManualFind").trigger();
     EXPECT_EQ(picker.opened, 1);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, "Find The mIRC INI File...");
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0].title, "Re-Setup");
+    EXPECT_EQ(messages.shown[1].text, "Find The mIRC INI File...");
     EXPECT_EQ(Snapshot(program.path()), programFiles);
     EXPECT_EQ(Snapshot(wine.dir().path()), clientFiles);
     EXPECT_EQ(model.List, before.List);
@@ -56,7 +60,13 @@ TEST_F(Commands, ReSetupDeletesEveryListAndShowsTheDefaultListOne) {
     Click("Entries3");
     ASSERT_TRUE(ListItem(7).isChecked());
 
+    messages.answers = {MessageAnswer::Yes};
     Action("MENUAutoFind").trigger();
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_EQ(messages.shown[0].text, "Re-Setup deletes these offer lists and starts again with an empty offer list "
+                                      "1:\r" +
+                                          program.file("pkw1.ini") + "\r" + program.file("PKW7.INI") +
+                                          "\rGo on with Re-Setup?");
     EXPECT_EQ(picker.opened, 0);
     EXPECT_FALSE(FileExists(program.file("PKW7.INI")));
     EXPECT_EQ(ReadFile(program.file("pkw1.ini")), JoinCrLf(DefaultListOneLines(wine.ClientIni())));
@@ -124,6 +134,72 @@ TEST_F(Commands, ClosingTheWindowOtherwiseShowsTheCommandsWindow) {
     script.OnNextDialog([](QDialog& dialog) { dialog.accept(); });
     window->close();
     EXPECT_EQ(script.DialogsOpened(), std::vector<std::string>{"Form5"});
+}
+
+// An unsaved edit, then Exit or the window's close command, and an answer to "Save changes to offer list #1?".
+struct LeavingRow {
+    const char* name;
+    bool byExit;
+    MessageAnswer answer;
+    bool closed;
+    bool saved;
+};
+void PrintTo(const LeavingRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class Leaving : public Commands, public testing::WithParamInterface<LeavingRow> {};
+
+TEST_P(Leaving, OffersToSaveUnsavedEditsFirst) {
+    const LeavingRow& row = GetParam();
+    WriteFile(wine.ClientIni(), SampleClientIni());
+    Open();
+    Click("EntryDesc1");
+    QTest::keyClicks(&Box(1), QStringLiteral("typed"));
+    messages.answers = {row.answer};
+    if (row.closed) {
+        script.OnNextDialog([](QDialog& dialog) { dialog.accept(); });
+    }
+    if (row.byExit) {
+        Control<QPushButton>("Exit").click(); // as an accessibility action does: the box keeps the focus
+    } else {
+        window->close();
+    }
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_EQ(messages.shown[0].text, "Save changes to offer list #1?");
+    EXPECT_EQ(window->isVisible(), !row.closed);
+    EXPECT_EQ(script.DialogsOpened(), row.closed ? std::vector<std::string>{"Form5"} : std::vector<std::string>{});
+    EXPECT_EQ(FileExists(program.file("PKW1.INI")), row.saved);
+    EXPECT_EQ(model.List.Packs[2].Description, "typed");
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, Leaving,
+                         testing::Values(LeavingRow{"exit_yes", true, MessageAnswer::Yes, true, true},
+                                         LeavingRow{"exit_no", true, MessageAnswer::No, true, false},
+                                         LeavingRow{"exit_cancel", true, MessageAnswer::Cancel, false, false},
+                                         LeavingRow{"close_yes", false, MessageAnswer::Yes, true, true},
+                                         LeavingRow{"close_no", false, MessageAnswer::No, true, false},
+                                         LeavingRow{"close_cancel", false, MessageAnswer::Cancel, false, false}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(Commands, ReSetupOffersToSaveFirstAndCancelStays) {
+    WriteFile(wine.ClientIni(), SampleClientIni());
+    WriteFile(program.file("pkw1.ini"), ListFileWith("Tester", {"one"}));
+    Open();
+    model.List.Packs[1].Description = "edited";
+    const auto programFiles = Snapshot(program.path());
+    messages.answers = {MessageAnswer::Cancel};
+    Action("MENUAutoFind").trigger();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Save changes to offer list #1?");
+    EXPECT_EQ(Snapshot(program.path()), programFiles);
+    EXPECT_EQ(model.List.Packs[1].Description, "edited");
+
+    messages.answers = {MessageAnswer::No, MessageAnswer::No};
+    Action("MENUAutoFind").trigger();
+    ASSERT_EQ(messages.shown.size(), 3u);
+    EXPECT_EQ(messages.shown[2].title, "Re-Setup");
+    EXPECT_EQ(Snapshot(program.path()), programFiles) << "No to the deletion stops the Re-Setup";
 }
 
 TEST_F(Commands, AboutOpensTheAboutWindowAndChangesNothing) {
@@ -226,22 +302,36 @@ TEST_F(Commands, ControlsCarryTheirNamesAndTellWhatTheyAreFor) {
     EXPECT_EQ(Control<QPushButton>("Exit").text().toStdString(), "Exit Packwise");
 }
 
+// The description boxes are one stop, at the current pack's box: Tab through all 22 would select every pack on the
+// way, and Pick File could then only ever fill pack 22.
 TEST_F(Commands, TabReachesEveryControlInReadingOrder) {
     Open();
     GiveFocus(Entry(1));
-    std::vector<std::string> expected{"Entries1"};
-    for (int i = 0; i < kPackCount; ++i) {
-        expected.push_back("EntryDesc" + std::to_string(i));
-    }
-    expected.insert(expected.end(),
-                    {"FileEntries1", "PickFile", "RemoveFile", "CommentCheck", "ClearAll", "DeleteEntry", "InsertEntry",
-                     "SwitchEntries", "Save", "MoreOptions", "Exit", "Entries1"});
+    const std::vector<std::string> expected{
+        "Entries1",    "EntryDesc0",  "FileEntries1",  "PickFile", "RemoveFile",  "CommentCheck", "ClearAll",
+        "DeleteEntry", "InsertEntry", "SwitchEntries", "Save",     "MoreOptions", "Exit",         "Entries1"};
     std::vector<std::string> reached{QApplication::focusWidget()->objectName().toStdString()};
     while (reached.size() < expected.size()) {
         PressKey(*window, Qt::Key_Tab);
         reached.push_back(QApplication::focusWidget()->objectName().toStdString());
     }
     EXPECT_EQ(reached, expected);
+}
+
+TEST_F(Commands, TabAndShiftTabStopAtTheCurrentPacksBoxAndKeepThePack) {
+    Open();
+    Click("Entries5");
+    model.SelectedFile[5] = 3;
+    RefreshView();
+    GiveFocus(Entry(5));
+    const std::vector<std::pair<Qt::Key, std::string>> steps{
+        {Qt::Key_Tab, "EntryDesc4"},       {Qt::Key_Tab, "FileEntries3"},   {Qt::Key_Tab, "PickFile"},
+        {Qt::Key_Backtab, "FileEntries3"}, {Qt::Key_Backtab, "EntryDesc4"}, {Qt::Key_Backtab, "Entries5"}};
+    for (const auto& [key, lands] : steps) {
+        PressKey(*window, key);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), lands);
+        EXPECT_EQ(model.CurrentPack, 5);
+    }
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "clientscript/PathSafety.h"
+#include "editor/PackOperations.h"
 #include "tests/ui/main/MainWindowFixture.h"
 
 #include <QApplication>
@@ -71,28 +71,84 @@ TEST_F(PackEditor, TextTypedAfterAClickIsStoredWhenAnotherControlIsClicked) {
     EXPECT_EQ(model.CurrentPack, 6) << "the click is handled after the text is stored";
 }
 
-TEST_F(PackEditor, TextTypedIntoABoxReachedByKeyboardIsNotStored) {
+TEST_F(PackEditor, TextTypedIntoABoxReachedByKeyboardIsStoredInItsPack) {
     Describe(1, "one");
     Describe(2, "two");
     Open();
-    Click("EntryDesc0");
+    GiveFocus(Entry(1));
+    PressKey(*window, Qt::Key_Down);
+    ASSERT_EQ(model.CurrentPack, 2);
     PressKey(*window, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), &Box(1));
+    QTest::keyClick(&Box(1), Qt::Key_End);
     QTest::keyClicks(&Box(1), QStringLiteral(" typed"));
     PressKey(*window, Qt::Key_Tab);
-    EXPECT_EQ(model.List.Packs[2].Description, "two");
+    EXPECT_EQ(QApplication::focusWidget(), &Slot(1));
+    EXPECT_EQ(model.List.Packs[2].Description, "two typed");
     EXPECT_EQ(model.List.Packs[1].Description, "one");
-    EXPECT_EQ(Box(1).text().toStdString(), "two");
+    EXPECT_EQ(Box(1).text().toStdString(), "two typed");
 }
 
-TEST_F(PackEditor, ClickingAgainIntoTheBoxBeingEditedRedrawsItFromTheModel) {
+TEST_F(PackEditor, ClickingAgainIntoTheBoxBeingEditedStoresTheTypedTextFirst) {
     Describe(4, "kept");
     Open();
     Click("EntryDesc3");
+    QTest::keyClick(&Box(3), Qt::Key_End);
     QTest::keyClicks(&Box(3), QStringLiteral(" and typed"));
     Click("EntryDesc3");
-    EXPECT_EQ(Box(3).text().toStdString(), "kept");
-    EXPECT_EQ(model.List.Packs[4].Description, "kept");
+    EXPECT_EQ(Box(3).text().toStdString(), "kept and typed");
+    EXPECT_EQ(model.List.Packs[4].Description, "kept and typed");
+    EXPECT_EQ(model.CurrentPack, 4);
+}
+
+struct FocusArrivalCase {
+    const char* name;
+    Qt::FocusReason reason;
+};
+
+class FocusArrival : public PackEditor, public ::testing::WithParamInterface<FocusArrivalCase> {};
+
+TEST_P(FocusArrival, SelectsTheBoxsPackAndWhatIsTypedThereIsStoredInIt) {
+    Describe(8, "eight");
+    model.List.Packs[8].Files[1] = {"/files/eight", "8000"};
+    Open();
+    Box(7).setFocus(GetParam().reason);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Box(7).hasFocus());
+    EXPECT_EQ(model.CurrentPack, 8);
+    EXPECT_TRUE(Entry(8).isChecked());
+    EXPECT_EQ(Control<QGroupBox>("FilesFrame").title().toStdString(), "XDCC Pack #8's Files");
+    EXPECT_EQ(SlotCaption(1), "/files/eight - 8kb");
+
+    QTest::keyClick(&Box(7), Qt::Key_End);
+    QTest::keyClicks(&Box(7), QStringLiteral(" typed"));
+    Click("Entries2");
+    EXPECT_EQ(model.List.Packs[8].Description, "eight typed");
+    EXPECT_EQ(model.List.Packs[2].Description, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, FocusArrival,
+                         ::testing::Values(FocusArrivalCase{"Click", Qt::MouseFocusReason},
+                                           FocusArrivalCase{"Tab", Qt::TabFocusReason},
+                                           FocusArrivalCase{"BackTab", Qt::BacktabFocusReason},
+                                           FocusArrivalCase{"Shortcut", Qt::ShortcutFocusReason},
+                                           FocusArrivalCase{"MenuClosed", Qt::PopupFocusReason},
+                                           FocusArrivalCase{"WindowActivated", Qt::ActiveWindowFocusReason},
+                                           FocusArrivalCase{"Other", Qt::OtherFocusReason}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(PackEditor, TextTypedIsStoredInTheBoxsOwnPackWhenAnotherPackBecameCurrentMeanwhile) {
+    Describe(5, "five");
+    Open();
+    Click("EntryDesc4");
+    window->ResetToListOne(); // as Re-Setup from the menu does, the focus staying in the box
+    ASSERT_EQ(model.CurrentPack, 1);
+    ASSERT_TRUE(Box(4).hasFocus());
+    QTest::keyClick(&Box(4), Qt::Key_End);
+    QTest::keyClicks(&Box(4), QStringLiteral(" typed"));
+    PressKey(*window, Qt::Key_Tab);
+    EXPECT_EQ(model.List.Packs[5].Description, "five typed");
+    EXPECT_EQ(model.List.Packs[1].Description, "");
 }
 
 struct FocusLossCase {
@@ -164,15 +220,15 @@ TEST_F(PackEditor, PickingIntoACommentPackOpensNoPickerAndRemovingDoesNothing) {
     picker.answers.clear();
 }
 
-TEST_F(PackEditor, APathTheClientWouldSplitIsRefusedWithAMessage) {
+TEST_F(PackEditor, APathAListFileCannotHoldIsRefusedWithAMessage) {
     Open();
-    const std::string path = MakeFile("two words.zip", 10);
+    const std::string path = MakeFile("say \"hi\".zip", 10);
     picker.answers = {path};
     Click("PickFile");
     EXPECT_EQ(SlotCaption(1), "");
     EXPECT_EQ(model.List.Packs[1], Pack{});
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, UnsafePathMessage(path));
+    EXPECT_EQ(messages.shown[0].text, PickRefusal(path));
 }
 
 TEST_F(PackEditor, CheckingCommentEmptiesThePackAndUncheckingDoesNotBringItBack) {

@@ -17,7 +17,7 @@ protected:
 
     void Open(ModalScript::DialogAction action) {
         script.OnNextDialog(std::move(action));
-        RunOptionsWindow(model, nullptr);
+        RunOptionsWindow(model, codePage, nullptr);
     }
 
     ListSettings& Settings() { return model.List.Settings; }
@@ -32,6 +32,7 @@ protected:
     }
 
     Model model;
+    CodePage codePage{"1252"};
     ModalScript script;
 };
 

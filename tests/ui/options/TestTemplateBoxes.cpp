@@ -23,15 +23,17 @@ TEST_F(OptionsText, EnterInTheNicknameStoresItAtOnceAndKeepsTheWindowOpen) {
     EXPECT_EQ(Settings().NickName, "Tester");
 }
 
-TEST_F(OptionsText, EnterInTheNicknameRefillsTheWindowFromTheModel) {
-    Open([](QDialog& dialog) {
+TEST_F(OptionsText, EnterInTheNicknameRefillsTheWindowButKeepsAnUnconfirmedLineMode) {
+    Open([this](QDialog& dialog) {
         ClickChild(dialog, "XLMULTI"); // not stored until OK
-        TypeInto(dialog, "NickName", "Tester");
+        TypeInto(dialog, "NickName", "Tester \"one\"");
         PressKey(dialog, Qt::Key_Enter);
-        EXPECT_TRUE(Child<QRadioButton>(dialog, "XLONE").isChecked());
+        EXPECT_EQ(BoxText(dialog, "NickName"), "Tester 'one'") << "refilled from the model";
+        EXPECT_EQ(Settings().PackLinesMode, "1");
+        EXPECT_TRUE(Child<QRadioButton>(dialog, "XLMULTI").isChecked());
         ClickChild(dialog, "SetupOK");
     });
-    EXPECT_EQ(Settings().PackLinesMode, "1");
+    EXPECT_EQ(Settings().PackLinesMode, "2");
 }
 
 TEST_F(OptionsText, ClickingOkStoresATypedNickname) {
@@ -141,6 +143,22 @@ TEST_F(OptionsText, BytesTheLocaleCannotShowSurviveBoxesThatWereNotEdited) {
     EXPECT_EQ(Settings().NickName, before.NickName);
     EXPECT_EQ(Settings().TopMessage, before.TopMessage);
     EXPECT_EQ(Settings().SummaryLine, before.SummaryLine);
+}
+
+TEST_F(OptionsText, TypedTextIsStoredInTheClientsCodePageAndACharacterItLacksIsRefused) {
+    Open([](QDialog& dialog) {
+        auto& nick = Child<QLineEdit>(dialog, "NickName");
+        TypeInto(dialog, "NickName", "");
+        TypeCharacters(nick, QStringLiteral("Ren\u00e9\u0436"));
+        EXPECT_EQ(nick.text(), QStringLiteral("Ren\u00e9"));
+        TypeInto(dialog, "Text1", "");
+        TypeCharacters(Child<QLineEdit>(dialog, "Text1"), QStringLiteral("Caf\u00e9 cr\u00e8me"));
+        PressKey(dialog, Qt::Key_Tab);
+        EXPECT_EQ(Shown(dialog, "Label3"), QStringLiteral("Caf\u00e9 cr\u00e8me"));
+        ClickChild(dialog, "SetupOK");
+    });
+    EXPECT_EQ(Settings().NickName, "Ren\xe9");
+    EXPECT_EQ(Settings().TopMessage, "Caf\xe9 cr\xe8me");
 }
 
 TEST_F(OptionsText, HelpOpensTheVariablesWindowAnyNumberOfTimes) {

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -70,6 +71,8 @@ TEST(QtMessages, RealBoxShowsTitleAndTextWithCrAsLineBreak) {
 
 struct AnswerRow {
     const char* name;
+    MessageButtons buttons;
+    MessageAnswer defaultAnswer;
     std::function<void(QMessageBox&)> act;
     MessageAnswer expected;
 };
@@ -77,28 +80,91 @@ void PrintTo(const AnswerRow& row, std::ostream* out) {
     *out << row.name;
 }
 
-class YesNoAnswers : public testing::TestWithParam<AnswerRow> {};
+class QuestionAnswers : public testing::TestWithParam<AnswerRow> {};
 
-TEST_P(YesNoAnswers, GivesTheButtonPressed) {
+TEST_P(QuestionAnswers, GivesTheButtonPressed) {
     QtMessages messages;
     WhenBoxOpens(GetParam().act);
-    EXPECT_EQ(messages.Show("Really?", "Notice", MessageIcon::Exclamation, MessageButtons::YesNo), GetParam().expected);
+    EXPECT_EQ(
+        messages.Show("Really?", "Notice", MessageIcon::Exclamation, GetParam().buttons, GetParam().defaultAnswer),
+        GetParam().expected);
+}
+
+void Press(QMessageBox& box, QMessageBox::StandardButton button) {
+    box.button(button)->click();
+}
+void Key(QMessageBox& box, Qt::Key key) {
+    QTest::keyClick(&box, key);
+}
+
+constexpr MessageButtons kYesNo = MessageButtons::YesNo;
+constexpr MessageButtons kYesNoCancel = MessageButtons::YesNoCancel;
+constexpr MessageAnswer kYes = MessageAnswer::Yes;
+constexpr MessageAnswer kNo = MessageAnswer::No;
+constexpr MessageAnswer kCancel = MessageAnswer::Cancel;
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, QuestionAnswers,
+    testing::Values(
+        AnswerRow{"yes_clicked", kYesNo, kYes, [](QMessageBox& box) { Press(box, QMessageBox::Yes); }, kYes},
+        AnswerRow{"no_clicked", kYesNo, kYes, [](QMessageBox& box) { Press(box, QMessageBox::No); }, kNo},
+        AnswerRow{"escape_means_no", kYesNo, kYes, [](QMessageBox& box) { Key(box, Qt::Key_Escape); }, kNo},
+        AnswerRow{"enter_means_yes", kYesNo, kYes, [](QMessageBox& box) { Key(box, Qt::Key_Return); }, kYes},
+        AnswerRow{"enter_means_no_when_no_is_the_default", kYesNo, kNo,
+                  [](QMessageBox& box) { Key(box, Qt::Key_Return); }, kNo},
+        AnswerRow{"window_closed_means_no", kYesNo, kNo, [](QMessageBox& box) { box.close(); }, kNo},
+        AnswerRow{"three_buttons_yes", kYesNoCancel, kYes, [](QMessageBox& box) { Press(box, QMessageBox::Yes); },
+                  kYes},
+        AnswerRow{"three_buttons_no", kYesNoCancel, kYes, [](QMessageBox& box) { Press(box, QMessageBox::No); }, kNo},
+        AnswerRow{"three_buttons_cancel", kYesNoCancel, kYes, [](QMessageBox& box) { Press(box, QMessageBox::Cancel); },
+                  kCancel},
+        AnswerRow{"three_buttons_enter_gives_the_default", kYesNoCancel, kNo,
+                  [](QMessageBox& box) { Key(box, Qt::Key_Return); }, kNo},
+        AnswerRow{"three_buttons_escape_means_cancel", kYesNoCancel, kYes,
+                  [](QMessageBox& box) { Key(box, Qt::Key_Escape); }, kCancel},
+        AnswerRow{"three_buttons_window_closed_means_cancel", kYesNoCancel, kYes, [](QMessageBox& box) { box.close(); },
+                  kCancel}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct ButtonsRow {
+    const char* name;
+    MessageButtons buttons;
+    MessageAnswer defaultAnswer;
+    QMessageBox::StandardButtons shown;
+    QMessageBox::StandardButton defaultButton;
+};
+void PrintTo(const ButtonsRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class QuestionButtons : public testing::TestWithParam<ButtonsRow> {};
+
+TEST_P(QuestionButtons, StandInTheBoxWithTheDefaultMarked) {
+    QtMessages messages;
+    QMessageBox::StandardButtons shown;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    WhenBoxOpens([&](QMessageBox& box) {
+        shown = box.standardButtons();
+        defaultButton = box.standardButton(box.defaultButton());
+        box.close();
+    });
+    messages.Show("Really?", "Notice", MessageIcon::Exclamation, GetParam().buttons, GetParam().defaultAnswer);
+    EXPECT_EQ(shown, GetParam().shown);
+    EXPECT_EQ(defaultButton, GetParam().defaultButton);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Answers, YesNoAnswers,
-    testing::Values(
-        AnswerRow{"yes_clicked", [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); }, MessageAnswer::Yes},
-        AnswerRow{"no_clicked", [](QMessageBox& box) { box.button(QMessageBox::No)->click(); }, MessageAnswer::No},
-        AnswerRow{"escape_means_no", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); },
-                  MessageAnswer::No},
-        AnswerRow{"enter_means_yes", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); },
-                  MessageAnswer::Yes}),
+    Buttons, QuestionButtons,
+    testing::Values(ButtonsRow{"ok", MessageButtons::Ok, MessageAnswer::Ok, QMessageBox::Ok, QMessageBox::Ok},
+                    ButtonsRow{"yes_no_yes", kYesNo, kYes, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes},
+                    ButtonsRow{"yes_no_no", kYesNo, kNo, QMessageBox::Yes | QMessageBox::No, QMessageBox::No},
+                    ButtonsRow{"yes_no_cancel", kYesNoCancel, kYes,
+                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(QtMessages, HookAnswersInsteadOfABox) {
     std::string seen;
-    SetMessageHook([&](const std::string& text, const std::string& title, MessageIcon, MessageButtons) {
+    SetMessageHook([&](const std::string& text, const std::string& title, MessageIcon, MessageButtons, MessageAnswer) {
         seen = title + ": " + text;
         return MessageAnswer::No;
     });

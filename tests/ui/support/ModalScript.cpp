@@ -4,10 +4,12 @@
 #include "ui/qt/QtMessages.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRect>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -33,6 +35,32 @@ namespace pkw::test {
 
 namespace {
 
+const char* ButtonsName(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::YesNo:
+        return "YesNo";
+    case MessageButtons::YesNoCancel:
+        return "YesNoCancel";
+    case MessageButtons::Ok:
+        break;
+    }
+    return "Ok";
+}
+
+const char* AnswerName(MessageAnswer answer) {
+    switch (answer) {
+    case MessageAnswer::Yes:
+        return "Yes";
+    case MessageAnswer::No:
+        return "No";
+    case MessageAnswer::Cancel:
+        return "Cancel";
+    case MessageAnswer::Ok:
+        break;
+    }
+    return "Ok";
+}
+
 const char* IconName(MessageIcon icon) {
     switch (icon) {
     case MessageIcon::Information:
@@ -49,12 +77,13 @@ const char* IconName(MessageIcon icon) {
 
 void PrintTo(const ShownMessage& message, std::ostream* out) {
     *out << "{text \"" << message.text << "\", title \"" << message.title << "\", icon " << IconName(message.icon)
-         << ", buttons " << (message.buttons == MessageButtons::YesNo ? "YesNo" : "Ok") << "}";
+         << ", buttons " << ButtonsName(message.buttons) << ", default " << AnswerName(message.defaultAnswer) << "}";
 }
 
 ModalScript::ModalScript() {
-    qt::SetMessageHook([this](const std::string& text, const std::string& title, MessageIcon icon,
-                              MessageButtons buttons) { return OnMessage(text, title, icon, buttons); });
+    qt::SetMessageHook(
+        [this](const std::string& text, const std::string& title, MessageIcon icon, MessageButtons buttons,
+               MessageAnswer defaultAnswer) { return OnMessage(text, title, icon, buttons, defaultAnswer); });
     qt::SetModalHook([this](QDialog& dialog) { OnDialog(dialog); });
 }
 
@@ -70,41 +99,56 @@ void ModalScript::Answer(MessageAnswer answer) {
 }
 
 void ModalScript::OnNextDialog(DialogAction action) {
-    actions_.push_back(std::move(action));
+    actions_.push_back({std::move(action), false});
+}
+
+void ModalScript::OnNextDialogInItsLoop(DialogAction action) {
+    actions_.push_back({std::move(action), true});
 }
 
 MessageAnswer ModalScript::OnMessage(const std::string& text, const std::string& title, MessageIcon icon,
-                                     MessageButtons buttons) {
-    messages_.push_back({text, title, icon, buttons});
+                                     MessageButtons buttons, MessageAnswer defaultAnswer) {
+    messages_.push_back({text, title, icon, buttons, defaultAnswer});
     if (!answers_.empty()) {
         const MessageAnswer answer = answers_.front();
         answers_.pop_front();
         return answer;
     }
-    return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+    return defaultAnswer;
 }
 
 void ModalScript::OnDialog(QDialog& dialog) {
     dialogsOpened_.push_back(dialog.objectName().toStdString());
+    if (actions_.empty()) {
+        ADD_FAILURE() << "dialog " << dialog.objectName().toStdString() << " opened with no action queued";
+        return;
+    }
+    const Queued next = std::move(actions_.front());
+    actions_.pop_front();
+    if (next.inItsLoop) {
+        QTimer::singleShot(0, &dialog, [this, &dialog, action = next.action] {
+            ShowActive(dialog);
+            Run(dialog, action);
+        });
+        dialog.exec();
+        return;
+    }
     // As exec() does: the dialog is application modal while it is open.
     const bool wasShowModal = dialog.testAttribute(Qt::WA_ShowModal);
     dialog.setAttribute(Qt::WA_ShowModal, true);
     dialog.setResult(QDialog::Rejected);
     ShowActive(dialog);
+    Run(dialog, next.action);
+    dialog.setAttribute(Qt::WA_ShowModal, wasShowModal);
+    QCoreApplication::processEvents();
+}
 
-    if (actions_.empty()) {
-        ADD_FAILURE() << "dialog " << dialog.objectName().toStdString() << " opened with no action queued";
-    } else {
-        const DialogAction action = std::move(actions_.front());
-        actions_.pop_front();
-        action(dialog);
-    }
+void ModalScript::Run(QDialog& dialog, const DialogAction& action) {
+    action(dialog);
     if (dialog.isVisible()) {
         ++dialogsLeftOpen_;
         dialog.close();
     }
-    dialog.setAttribute(Qt::WA_ShowModal, wasShowModal);
-    QCoreApplication::processEvents();
 }
 
 void ShowActive(QWidget& window) {
@@ -135,6 +179,15 @@ void TypeInto(QWidget& root, const char* name, const QString& text) {
     box.selectAll();
     QTest::keyClick(&box, Qt::Key_Delete);
     QTest::keyClicks(&box, text);
+}
+
+void TypeCharacters(QWidget& widget, const QString& text) {
+    for (const QChar character : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(&widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(&widget, &release);
+    }
 }
 
 void PressKey(QWidget& window, Qt::Key key) {

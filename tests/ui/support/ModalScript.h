@@ -26,6 +26,7 @@ struct ShownMessage {
     std::string title;
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
+    MessageAnswer defaultAnswer = MessageAnswer::Ok;
     bool operator==(const ShownMessage&) const = default;
 };
 void PrintTo(const ShownMessage& message, std::ostream* out);
@@ -35,7 +36,7 @@ void PrintTo(const ShownMessage& message, std::ostream* out);
 //
 // A dialog is shown, made modal and active before its action runs, so focus moves as it does for a person. A
 // dialog still open after its action is closed as by its window's close command and counted in DialogsLeftOpen();
-// a dialog that opens with no action queued is closed the same way and fails the test. Actions or answers still
+// a dialog that opens with no action queued is rejected unseen and fails the test. Actions or answers still
 // queued when the script ends fail the test too.
 class ModalScript {
 public:
@@ -46,10 +47,13 @@ public:
     ModalScript(const ModalScript&) = delete;
     ModalScript& operator=(const ModalScript&) = delete;
 
-    // The answer of the next message box. With none queued: Ok, or Yes for a Yes/No question.
+    // The answer of the next message box. With none queued: the message's default answer, as Enter gives it.
     void Answer(MessageAnswer answer);
     // What the user does in the next dialog that opens (nested dialogs take the next actions in turn).
     void OnNextDialog(DialogAction action);
+    // The same, but inside the dialog's own exec(), which decides what only the real modal loop decides: the default
+    // button that Enter presses, where the focus starts, Escape.
+    void OnNextDialogInItsLoop(DialogAction action);
 
     const std::vector<ShownMessage>& Messages() const { return messages_; }
     // Object names of the dialogs opened so far, in order ("Form2", "PkwOptions", ...).
@@ -58,12 +62,18 @@ public:
     std::size_t PendingActions() const { return actions_.size(); }
 
 private:
-    MessageAnswer OnMessage(const std::string& text, const std::string& title, MessageIcon icon,
-                            MessageButtons buttons);
+    MessageAnswer OnMessage(const std::string& text, const std::string& title, MessageIcon icon, MessageButtons buttons,
+                            MessageAnswer defaultAnswer);
     void OnDialog(QDialog& dialog);
 
+    struct Queued {
+        DialogAction action;
+        bool inItsLoop = false;
+    };
+    void Run(QDialog& dialog, const DialogAction& action);
+
     std::deque<MessageAnswer> answers_;
-    std::deque<DialogAction> actions_;
+    std::deque<Queued> actions_;
     std::vector<ShownMessage> messages_;
     std::vector<std::string> dialogsOpened_;
     int dialogsLeftOpen_ = 0;
@@ -80,6 +90,9 @@ void GiveFocus(QWidget& widget);
 void ClickChild(QWidget& root, const char* name);
 // Focuses the child named `name`, replaces its text by typing `text` key by key.
 void TypeInto(QWidget& root, const char* name, const QString& text);
+// Types `text` into `widget` as a keyboard layout that has its characters would: each key event carries its
+// character as text. QTest's own key clicks know only ASCII.
+void TypeCharacters(QWidget& widget, const QString& text);
 // One key press (and release) in the widget that has the focus in `window`.
 void PressKey(QWidget& window, Qt::Key key);
 

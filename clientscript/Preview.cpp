@@ -1,0 +1,140 @@
+#include "clientscript/Preview.h"
+
+#include "clientscript/DisplayFiles.h"
+#include "clientscript/RuleBlocks.h"
+#include "clientscript/RuleReading.h"
+#include "platform/Ascii.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace pkw {
+namespace {
+
+constexpr std::string_view kListTrigger = "XDCC LIST";
+constexpr std::string_view kVersionTrigger = "VERSION";
+
+// The notices that the rule with `trigger` among `lines` sends: its own, then those of the rules its chain links
+// name, in that order. A link back to a rule already followed ends the answer.
+std::vector<PreviewLine> Answer(const std::vector<std::string>& lines, std::string_view trigger) {
+    std::map<std::string_view, std::string_view> notices; // trigger, notice text
+    for (const std::string& line : lines) {
+        const std::optional<RuleLine> rule = ReadRuleLine(line);
+        if (!rule) {
+            continue;
+        }
+        // The client answers from the first rule of a trigger.
+        if (const std::optional<RuleNotice> notice = NoticeOf(rule->commands)) {
+            notices.emplace(rule->trigger, notice->text);
+        }
+    }
+    const auto isRule = [&notices](std::string_view name) { return notices.contains(name); };
+    std::vector<PreviewLine> answer;
+    std::set<std::string_view> followed;
+    for (std::string_view rule = trigger; !rule.empty() && followed.insert(rule).second;) {
+        const auto found = notices.find(rule);
+        if (found == notices.end()) {
+            break;
+        }
+        const ChainedText chained = SplitChainLink(found->second, isRule);
+        PreviewLine line;
+        line.text = chained.text;
+        line.rule = rule;
+        line.next = chained.next;
+        line.commandText = CommandTextSpans(chained.text);
+        answer.push_back(std::move(line));
+        rule = chained.next;
+    }
+    return answer;
+}
+
+std::vector<PreviewLine> Played(const std::vector<std::string>& lines) {
+    std::vector<PreviewLine> played;
+    for (const std::string& text : lines) {
+        played.push_back(PreviewLine{text, {}, {}, {}, {}});
+    }
+    return played;
+}
+
+bool SameTexts(const std::vector<PreviewLine>& a, const std::vector<PreviewLine>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const PreviewLine& x, const PreviewLine& y) { return x.text == y.text; });
+}
+
+std::size_t Measure(std::vector<PreviewLine>& lines, const std::string& sender, const Audience& audience,
+                    Delivery delivery) {
+    std::size_t cut = 0;
+    for (PreviewLine& line : lines) {
+        line.measure = MeasureRelay(sender, audience, delivery, line.text.size());
+        cut += line.Cut() ? 1 : 0;
+    }
+    return cut;
+}
+
+// The CTCP answer to XDCC LIST as multi-line mode would send it: whether the server would cut a line of it.
+bool MultiLineAnswerCut(const OfferList& list, const SendPlan& sends, const Audience& audience) {
+    OfferList multiLine = list;
+    multiLine.Settings.PackLinesMode = "2";
+    std::vector<PreviewLine> answer = Answer(OfferCommandBlock(multiLine, sends, 0).lines, kListTrigger);
+    return Measure(answer, list.Settings.NickName, audience, Delivery::Notice) > 0;
+}
+
+std::string Summary(const Preview& preview, const OfferList& list, const SendPlan& sends, const Audience& audience) {
+    if (preview.cutCount == 0) {
+        return "No line would be cut: each fits into the " + ascii::Decimal(kIrcLineBytes) +
+               " bytes of a line as the server relays it.";
+    }
+    std::string text = ascii::Decimal(static_cast<long long>(preview.cutCount)) + " of " +
+                       ascii::Decimal(static_cast<long long>(preview.lineCount)) + " lines would be cut by the server.";
+    const auto listAnswer = std::find_if(preview.parts.begin(), preview.parts.end(), [](const PreviewPart& part) {
+        return part.kind == PreviewPart::Kind::ListAnswer;
+    });
+    const bool answerCut =
+        listAnswer != preview.parts.end() && std::any_of(listAnswer->lines.begin(), listAnswer->lines.end(),
+                                                         [](const PreviewLine& line) { return line.Cut(); });
+    if (list.Settings.PackLinesMode == "2" || !answerCut) {
+        return text;
+    }
+    if (MultiLineAnswerCut(list, sends, audience)) {
+        return text + " Multi-line mode would cut the answer to XDCC LIST by CTCP too.";
+    }
+    // The event rule, which answers a private message, always sends the one-line list.
+    const bool messageAnswered = !Answer(OfferEventBlock(list, sends, 0).lines, kListTrigger).empty();
+    return text + " In multi-line mode the answer to XDCC LIST by CTCP would arrive whole" +
+           (messageAnswered ? "; the answer by private message stays one line." : ".");
+}
+
+} // namespace
+
+Preview PreviewOf(const OfferList& list, const SendPlan& sends, const Audience& audience) {
+    using Kind = PreviewPart::Kind;
+    const RuleBlock commands = OfferCommandBlock(list, sends, 0);
+    std::vector<PreviewLine> byCtcp = Answer(commands.lines, kListTrigger);
+    std::vector<PreviewLine> byMessage = Answer(OfferEventBlock(list, sends, 0).lines, kListTrigger);
+
+    Preview preview;
+    if (SameTexts(byCtcp, byMessage)) {
+        preview.parts.push_back({Kind::ListAnswer, "Answer to XDCC LIST", Delivery::Notice, std::move(byCtcp)});
+    } else {
+        preview.parts.push_back({Kind::ListAnswer, "Answer to XDCC LIST by CTCP", Delivery::Notice, std::move(byCtcp)});
+        preview.parts.push_back({Kind::MessageListAnswer, "Answer to XDCC LIST by private message", Delivery::Notice,
+                                 std::move(byMessage)});
+    }
+    preview.parts.push_back(
+        {Kind::VersionAnswer, "Answer to VERSION", Delivery::Notice, Answer(commands.lines, kVersionTrigger)});
+    preview.parts.push_back(
+        {Kind::OfferDisplay, "/pkw plays offer.dis", Delivery::ChannelMessage, Played(OfferDisplayLines(list))});
+    preview.parts.push_back({Kind::SummaryDisplay, "/pkfiles plays numofile.dis", Delivery::ChannelMessage,
+                             Played(SummaryDisplayLines(list))});
+    std::erase_if(preview.parts, [](const PreviewPart& part) { return part.lines.empty(); });
+
+    for (PreviewPart& part : preview.parts) {
+        preview.lineCount += part.lines.size();
+        preview.cutCount += Measure(part.lines, list.Settings.NickName, audience, part.delivery);
+    }
+    preview.summary = Summary(preview, list, sends, audience);
+    return preview;
+}
+
+} // namespace pkw

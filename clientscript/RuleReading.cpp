@@ -1,0 +1,67 @@
+#include "clientscript/RuleReading.h"
+
+#include "platform/Ascii.h"
+
+namespace pkw {
+namespace {
+
+constexpr std::string_view kEventTrigger = "ON TEXT:=";
+constexpr std::string_view kEventCommands = ":?:";
+constexpr std::string_view kCommandSeparator = " | ";
+constexpr std::string_view kNotice = "/notice ";
+constexpr std::string_view kChainLink = " :> ";
+
+} // namespace
+
+std::optional<RuleLine> ReadRuleLine(std::string_view line) {
+    const std::size_t equals = line.find('=');
+    const std::size_t levelEnd = line.find(':', equals);
+    if (equals == std::string_view::npos || levelEnd == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view key = line.substr(0, equals);
+    const std::string_view rest = line.substr(levelEnd + 1);
+    if (ascii::StartsWithNoCase(key, "ev")) {
+        if (!ascii::StartsWithNoCase(rest, kEventTrigger)) {
+            return std::nullopt;
+        }
+        const std::string_view event = rest.substr(kEventTrigger.size());
+        const std::size_t end = event.find(kEventCommands);
+        if (end == std::string_view::npos) {
+            return std::nullopt;
+        }
+        return RuleLine{key, event.substr(0, end), event.substr(end + kEventCommands.size())};
+    }
+    const std::size_t triggerEnd = rest.find(':');
+    if (triggerEnd == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return RuleLine{key, rest.substr(0, triggerEnd), rest.substr(triggerEnd + 1)};
+}
+
+std::optional<RuleNotice> NoticeOf(std::string_view commands) {
+    std::size_t at = 0;
+    while (!ascii::WordAt(commands, at, kNotice)) {
+        at = commands.find(kCommandSeparator, at);
+        if (at == std::string_view::npos) {
+            return std::nullopt;
+        }
+        at += kCommandSeparator.size();
+    }
+    std::string_view notice = commands.substr(at + kNotice.size());
+    const std::size_t targetEnd = notice.find(' ');
+    if (targetEnd == std::string_view::npos) {
+        return RuleNotice{notice, {}};
+    }
+    return RuleNotice{notice.substr(0, targetEnd), notice.substr(targetEnd + 1)};
+}
+
+ChainedText SplitChainLink(std::string_view text, const std::function<bool(std::string_view)>& isRule) {
+    const std::size_t link = text.rfind(kChainLink);
+    if (link == std::string_view::npos || !isRule(text.substr(link + kChainLink.size()))) {
+        return {text, {}};
+    }
+    return {text.substr(0, link), text.substr(link + kChainLink.size())};
+}
+
+} // namespace pkw

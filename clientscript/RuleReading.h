@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+// The rule lines of the responder blocks read back as the client reads them, so that what a rule sends can be shown
+// from the very lines that Save writes.
+namespace pkw {
+
+// A rule line: its key before the first "=", then level ":" trigger ":" commands (a command rule), or level
+// ":ON TEXT:=" trigger ":?:" commands (an event rule, which answers a private text). Views into the line.
+struct RuleLine {
+    std::string_view key;
+    std::string_view trigger;
+    std::string_view commands;
+};
+std::optional<RuleLine> ReadRuleLine(std::string_view line);
+
+// The notice a rule's commands send to whoever asked: the first command (commands are separated by " | ") that is
+// "/notice" (in any case) and a target; its text runs to the end of the commands. Nothing when no command is one.
+struct RuleNotice {
+    std::string_view target; // as written: "*1:$nick" names whoever asked
+    std::string_view text;
+};
+std::optional<RuleNotice> NoticeOf(std::string_view commands);
+
+// A notice's text without its chain link: a last " :> " followed by the trigger of another rule (`isRule`) names
+// the rule the client goes on with, which sends the next line; it is not part of the text. Followed by anything else
+// it is text.
+struct ChainedText {
+    std::string_view text;
+    std::string_view next; // the trigger of the next rule, "XDCC LIST2"; empty at the end of a chain
+};
+ChainedText SplitChainLink(std::string_view text, const std::function<bool(std::string_view)>& isRule);
+
+} // namespace pkw

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "model/Model.h"
+#include "platform/CodePage.h"
+#include "platform/Environment.h"
+
+#include <string>
+#include <vector>
+
+namespace pkw {
+
+// A symbolic link in the program folder through which the client is offered a file whose own path it cannot take
+// as it stands (both native paths).
+struct SendLink {
+    int pack = 0;
+    std::string path;
+    std::string target;
+};
+
+// A file that cannot be offered at all, not even through a link.
+struct UnofferedFile {
+    int pack = 0;
+    std::string path;
+    std::string why; // in words, to follow the path: "is not a full path"
+};
+
+// How every file of the offer reaches the client.
+struct SendPlan {
+    // Per pack, the file list of its SEND rules: the name the client opens for each used slot in slot order, each
+    // followed by one blank (a name of blanks only stays empty).
+    Numbered<std::string, kPackCount> fileLists;
+    std::vector<SendLink> links;
+    std::vector<UnofferedFile> unoffered;
+};
+
+// The folder of pack n's links: `programDir` + "send/" + n + "/".
+std::string LinkFolder(const std::string& programDir, int pack);
+
+// A file whose path the client can name as it is (ClientPath) is named so. Any other is offered through a link in
+// its pack's link folder, named after the file with each character the client cannot take replaced by "_" and a
+// number put before the extension where two names of one pack would meet. A relative path, or a DOS path on a drive
+// the Wine prefix does not map, cannot be linked and is left out. Reads nothing but the drive mapping.
+SendPlan PlanSends(const OfferList& list, const Environment& env);
+
+} // namespace pkw

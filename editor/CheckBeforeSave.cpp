@@ -1,0 +1,127 @@
+#include "editor/CheckBeforeSave.h"
+
+#include "clientscript/Preview.h"
+#include "model/PackFigures.h"
+#include "platform/Ascii.h"
+#include "platform/ClientView.h"
+#include "platform/Files.h"
+
+namespace pkw {
+namespace {
+
+using ascii::Decimal;
+
+void LookAtFiles(const OfferList& list, const Environment& env, SaveFindings& found) {
+    const CodePage codePage(env.CodePage);
+    for (int p = 1; p <= kPackCount; ++p) {
+        if (!IsOffered(list.Packs[p])) {
+            continue;
+        }
+        for (int s = 1; s <= kSlotCount; ++s) {
+            const PackFile& file = list.Packs[p].Files[s];
+            if (file.FileName.empty()) {
+                continue;
+            }
+            const std::optional<std::string> native = NativePathOf(file.FileName, env.WinePrefix, codePage);
+            if (!native) {
+                continue;
+            }
+            std::int64_t length = 0;
+            if (const FileStatus status = FileLength(*native, length)) {
+                const std::string why = FileExists(*native) ? "cannot be read: " + status->reason : "no longer exists";
+                found.missingFiles.push_back({p, s, file.FileName, why});
+            } else if (NumericValue(file.FileSize) != length) {
+                found.changedSizes.push_back({p, s, file.FileName, file.FileSize, length});
+            }
+        }
+    }
+}
+
+void LookAtLines(const OfferList& list, const Environment& env, SaveFindings& found) {
+    const Preview preview = PreviewOf(list, PlanSends(list, env), SampleAudience());
+    for (const PreviewPart& part : preview.parts) {
+        for (std::size_t i = 0; i < part.lines.size(); ++i) {
+            const PreviewLine& line = part.lines[i];
+            if (line.Cut()) {
+                found.cutLines.push_back(
+                    {part.title, i + 1, line.measure.relayedBytes, line.Lost().size(), line.measure.TooLongToSend()});
+            }
+        }
+    }
+    if (!found.cutLines.empty()) {
+        found.cutSummary = preview.summary;
+    }
+}
+
+std::string Where(int pack, int slot) {
+    return "Pack " + Decimal(pack) + ", file " + Decimal(slot) + ": ";
+}
+
+} // namespace
+
+SaveFindings CheckBeforeSave(const OfferList& list, const Environment& env) {
+    SaveFindings found;
+    LookAtFiles(list, env, found);
+    LookAtLines(list, env, found);
+    found.commandText = FindCommandText(list);
+    return found;
+}
+
+void TakeCurrentSizes(OfferList& list, const std::vector<ChangedSize>& changed) {
+    for (const ChangedSize& change : changed) {
+        Pack& pack = list.Packs[change.pack];
+        PackFile& file = pack.Files[change.slot];
+        if (file.FileName != change.path) {
+            continue;
+        }
+        file.FileSize = Decimal(change.currentSize);
+        pack.SizeBytes = SumOfFileSizes(pack);
+    }
+}
+
+std::vector<FindingGroup> DescribeFindings(const SaveFindings& findings) {
+    std::vector<FindingGroup> groups;
+    if (!findings.missingFiles.empty()) {
+        FindingGroup& group = groups.emplace_back();
+        group.heading = "Files of offered packs that mIRC could not send:";
+        for (const MissingFile& file : findings.missingFiles) {
+            group.items.push_back(Where(file.pack, file.slot) + file.path + " " + file.why + ".");
+        }
+        group.note = "Whoever asks for their packs would get an error instead of the file.";
+    }
+    if (!findings.changedSizes.empty()) {
+        FindingGroup& group = groups.emplace_back();
+        group.heading = "Files whose size has changed since they were picked:";
+        for (const ChangedSize& file : findings.changedSizes) {
+            group.items.push_back(Where(file.pack, file.slot) + file.path + " was " + file.storedSize +
+                                  " bytes and is " + Decimal(file.currentSize) + " bytes now.");
+        }
+        group.note = "The offer shows the sizes stored when the files were picked, unless the current ones are taken.";
+    }
+    if (!findings.cutLines.empty()) {
+        FindingGroup& group = groups.emplace_back();
+        group.heading = "Lines that the IRC server would cut short:";
+        for (const CutLine& line : findings.cutLines) {
+            std::string item = line.part + ", line " + Decimal(static_cast<long long>(line.line)) + ": " +
+                               Decimal(static_cast<long long>(line.relayedBytes)) + " bytes as relayed; the last " +
+                               Decimal(static_cast<long long>(line.lostBytes)) + " bytes would not arrive";
+            if (line.tooLongToSend) {
+                item += ", and some servers close mIRC's connection for a line this long";
+            }
+            group.items.push_back(item + ".");
+        }
+        group.note = findings.cutSummary;
+    }
+    if (!findings.commandText.empty()) {
+        FindingGroup& group = groups.emplace_back();
+        group.heading = "mIRC would take parts of this offer as commands when it sends it to other users:";
+        for (const CommandText& item : findings.commandText) {
+            group.items.push_back(item.where + ": \"" + item.part + "\"");
+        }
+        group.note = "\" | \" ends a command and runs what follows, \"$\" and \"%\" start mIRC's identifiers and "
+                     "variables.";
+    }
+    return groups;
+}
+
+} // namespace pkw

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "clientscript/CommandText.h"
+#include "model/Model.h"
+#include "platform/Environment.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// What Save looks for before it writes anything: whatever would make the offer fail for other users.
+namespace pkw {
+
+// A file of an offered pack that the client could not send: gone from where it was picked, or unreadable.
+struct MissingFile {
+    int pack = 0;
+    int slot = 0;
+    std::string path; // as the pack holds it
+    std::string why;  // "no longer exists", "cannot be read: Permission denied"
+};
+
+// A file of an offered pack whose length is no longer the size stored when it was picked.
+struct ChangedSize {
+    int pack = 0;
+    int slot = 0;
+    std::string path;
+    std::string storedSize;
+    std::int64_t currentSize = 0;
+};
+
+// A line that the server would cut, as the preview measures it for its sample names.
+struct CutLine {
+    std::string part;     // the preview part's title: "Answer to XDCC LIST"
+    std::size_t line = 0; // from 1, within the part
+    std::size_t relayedBytes = 0;
+    std::size_t lostBytes = 0;
+    bool tooLongToSend = false; // longer than a server takes even from the client
+};
+
+struct SaveFindings {
+    std::vector<MissingFile> missingFiles;
+    std::vector<ChangedSize> changedSizes;
+    std::vector<CutLine> cutLines;
+    std::string cutSummary; // the preview's one-line summary, when a line would be cut
+    std::vector<CommandText> commandText;
+
+    bool Empty() const {
+        return missingFiles.empty() && changedSizes.empty() && cutLines.empty() && commandText.empty();
+    }
+};
+
+// Looks at every file of the offered packs (a DOS path through the Wine prefix's drive mapping; a path the client
+// cannot name at all is left to Save, which reports it), at the lines the preview gives for the default sample
+// names, and at the text mIRC would run or evaluate. Reads only the files' lengths.
+SaveFindings CheckBeforeSave(const OfferList& list, const Environment& env);
+
+// Stores each changed file's current size as its FileSize, and the sum of its pack's sizes as the pack's SizeBytes.
+// A slot that no longer holds the path of the finding is left alone.
+void TakeCurrentSizes(OfferList& list, const std::vector<ChangedSize>& changed);
+
+// The findings in words, one group per kind in the order above: a heading, a line per finding, and a note on what
+// it means for other users.
+struct FindingGroup {
+    std::string heading;
+    std::vector<std::string> items;
+    std::string note;
+};
+std::vector<FindingGroup> DescribeFindings(const SaveFindings& findings);
+
+} // namespace pkw

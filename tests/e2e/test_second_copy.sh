@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# One copy per program folder: a second start of pkwwin on the folder of a running one brings the running window to
+# the front and ends at once, writing nothing.
+# Usage: test_second_copy.sh PATH_OF_PKWWIN
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/x_session.sh"
+make_world "$@"
+
+{
+    printf '%s\r\n' '"2.00"' '"Tester"' "\"$windows/mirc.ini\"" '"0"' '"1"' '"1"' '"top %N%"' '"%T% packs"' '"#%P% %D%"'
+    for _ in $(seq 22); do
+        printf '%s\r\n' '"0"' '""' '"0"' '"^DONE^","^DONE^"'
+    done
+} >"$program/pkw1.ini"
+
+start_pkwwin
+main=$(wait_for_window "Packwise for Windows")
+xdotool windowminimize --sync "$main"
+before=$(ls -A "$program" | sort)
+
+# The second copy runs in the foreground: it must end by itself, and cleanly.
+timeout 20 "$program/pkwwin" >"$work/second.log" 2>&1 || fail "the second copy did not end cleanly: $(cat "$work/second.log")"
+for _ in $(seq 100); do
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ] && break
+    sleep 0.1
+done
+[ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ] || fail "the running window did not come to the front"
+[ "$(xdotool search --onlyvisible --name '^Packwise for Windows$' | wc -l)" -eq 1 ] || fail "two main windows"
+[ "$(ls -A "$program" | sort)" = "$before" ] || fail "the second copy changed the program folder"
+echo "PASS: second copy"

@@ -1,0 +1,45 @@
+#include "tests/support/Files.h"
+#include "ui/main/SingleInstance.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace pkw::test {
+namespace {
+
+TEST(SingleInstance, ASecondCopyOnTheSameFolderAsksTheFirstToComeForwardAndStops) {
+    TempDir program;
+    TempDir runtime;
+    SingleInstance first(program.dir(), QString::fromStdString(runtime.dir()));
+    ASSERT_TRUE(first.Claim());
+    QSignalSpy raised(&first, &SingleInstance::RaiseRequested);
+    EXPECT_LT(first.SocketPath().toUtf8().size(), 108) << "socket paths are limited";
+
+    // The second copy leaves its request in the socket and stops; the first reads it from its event loop.
+    SingleInstance second(program.dir(), QString::fromStdString(runtime.dir()));
+    EXPECT_FALSE(second.Claim());
+    for (int i = 0; i < 200 && raised.count() == 0; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    EXPECT_EQ(raised.count(), 1);
+
+    SingleInstance otherFolder(program.dir() + "other/", QString::fromStdString(runtime.dir()));
+    QDir().mkpath(QString::fromStdString(program.dir() + "other/"));
+    EXPECT_TRUE(otherFolder.Claim()) << "another program folder is another offer";
+}
+
+TEST(SingleInstance, TheLockOfACopyThatEndedIsTakenOver) {
+    TempDir program;
+    TempDir runtime;
+    {
+        SingleInstance ended(program.dir(), QString::fromStdString(runtime.dir()));
+        ASSERT_TRUE(ended.Claim());
+    }
+    SingleInstance next(program.dir(), QString::fromStdString(runtime.dir()));
+    EXPECT_TRUE(next.Claim());
+}
+
+} // namespace
+} // namespace pkw::test

@@ -1,0 +1,685 @@
+#!/usr/bin/env bash
+# What the client sees of the files Packwise writes, read through Wine's own Windows API. The real pkwwin is driven
+# as a user would in a real X server: its first start sets the client up (and, where the case says so, Setup's
+# AutoFind sets it up again), then a Save of a prepared list 1 writes the remote scripts and the display files.
+# Small Windows programs then read the client INI file and the remote scripts as INI files, open every file that
+# the aliases and SEND rules name, show the offer's text as the client decodes it, and start /rpk; what they print
+# is compared with the case's tables below.
+# Usage: test_client_view.sh CASE PATH_OF_PKWWIN PROBE_DIR WINEPREFIX
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../e2e/x_session.sh"
+[ $# -eq 4 ] && [ -x "$2" ] && [ -d "$4" ] || fail "usage: $0 CASE PATH_OF_PKWWIN PROBE_DIR WINEPREFIX"
+case_name=$1 probes=$3 prefix=$4
+
+# ---- The cases: the client INI file that set-up starts from, and the offer of list 1 (the three packs, unless
+# the case has one of its own). @P@ stands for the program folder and @F@ for the folder of the offered files, as
+# the client sees them (Z:\...\), and @xHH@ for the byte HH; every other byte is what the client must read. Lines
+# are in the probes' format.
+client=$case_name offer=three_packs
+case "$case_name" in
+odd_names | dos_paths | code_page_text)
+    client=header_after_aliases offer=$case_name
+    ;;
+esac
+setups=1
+case "$client" in
+realistic)
+    fixture=realistic.ini
+    sections='section mirc|section files|section aliases|section commands|section events|section text|section options|section windows'
+    aliases=$(cat <<'EOF'
+entry [aliases] alias0=/op /mode # +ooo $$1 $2 $3
+entry [aliases] alias1=/dop /mode # -ooo $$1 $2 $3
+entry [aliases] alias2=/j /join #$1 $2-
+entry [aliases] alias3=/pkwon /remote on | /events on | /add -ce @P@remote.add
+entry [aliases] alias4=/pkw /remote on | /events on | /play @P@offer.dis | /add -ce @P@remote.add
+entry [aliases] alias5=/pkwoff /remote on | /events on | /add -ce @P@remote.old
+entry [aliases] alias6=/pkfiles /remote on | /events on | /play @P@numofile.dis | /add -ce @P@remote.add
+entry [aliases] alias7=/rpk /run @P@pkwwin
+EOF
+)
+    options=$(cat <<'EOF'
+entry [options] OPTIONS=1,1,0,0,0,1,1,1,0,1,0,0,0,0,0,1,1,0,1,0,0,1,0,1,0,0,1,0,0
+entry [options] OPTIONS2=0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,1,0,1,0,0,1,0
+EOF
+)
+    remote_add=$(cat <<'EOF'
+section commands
+section events
+entry [commands] cm0=1:PING:/notice $nick pong
+entry [commands] cm1=1:TIME:/notice $nick it is $time
+entry [commands] cm2=1:XDCC SEND #1:/dcc send *1:$nick @F@tool.zip @F@manual.txt
+entry [commands] cm3=1:XDCC SEND #3:/dcc send *1:$nick @F@demo.zip
+entry [commands] cm4=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
+entry [commands] cm5=1:XDCC LIST:/NOTICE *1:$nick FILES OFFERED: #1 Tools [2 file(s), 58kb]  #3 Game demo [1 file(s), 300kb]
+entry [events] ev0=1:ON JOIN:#test:/msg $nick hello, welcome
+entry [events] ev1=1:ON TEXT:=XDCC SEND #1:?:/closemsg $1 | /dcc send *1:$nick @F@tool.zip @F@manual.txt
+entry [events] ev2=1:ON TEXT:=XDCC SEND #3:?:/closemsg $1 | /dcc send *1:$nick @F@demo.zip
+entry [events] ev3=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /NOTICE *1:$nick FILES OFFERED: #1 Tools [2 file(s), 58kb]  #3 Game demo [1 file(s), 300kb]
+EOF
+)
+    remote_old=$(cat <<'EOF'
+section commands
+section events
+entry [commands] cm0=1:PING:/notice $nick pong
+entry [commands] cm1=1:TIME:/notice $nick it is $time
+entry [commands] cm2=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
+entry [commands] cm3=1:XDCC LIST:/notice *1:$nick **Packwise By Kestrune** No Files Offered.
+entry [events] ev0=1:ON JOIN:#test:/msg $nick hello, welcome
+entry [events] ev1=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /notice *1:$nick **Packwise By Kestrune** No Files Offered.
+EOF
+)
+    ;;
+repeated_setup)
+    # Only the aliases of an earlier set-up, and set up twice more: once at the first start, once from the menu.
+    fixture=repeated-setup.ini setups=2
+    sections='section mirc|section aliases|section options|section windows'
+    aliases=$(cat <<'EOF'
+entry [aliases] alias0=/pkwon /remote on | /events on | /add -ce @P@remote.add
+entry [aliases] alias1=/pkw /remote on | /events on | /play @P@offer.dis | /add -ce @P@remote.add
+entry [aliases] alias2=/pkwoff /remote on | /events on | /add -ce @P@remote.old
+entry [aliases] alias3=/pkfiles /remote on | /events on | /play @P@numofile.dis | /add -ce @P@remote.add
+entry [aliases] alias4=/rpk /run @P@pkwwin
+EOF
+)
+    options=$(cat <<'EOF'
+entry [options] OPTIONS=1,1,0,0,0,1,1,1,0,1,0,0,0,0,0,1,1,0,1,0,0,0,0,1,0,0,1,0,0
+entry [options] OPTIONS2=0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,1,0,1,0,0,1,0
+EOF
+)
+    remote_add=$(cat <<'EOF'
+section Commands
+section Events
+entry [Commands] cm0=1:XDCC SEND #1:/dcc send *1:$nick @F@tool.zip @F@manual.txt
+entry [Commands] cm1=1:XDCC SEND #3:/dcc send *1:$nick @F@demo.zip
+entry [Commands] cm2=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
+entry [Commands] cm3=1:XDCC LIST:/NOTICE *1:$nick FILES OFFERED: #1 Tools [2 file(s), 58kb]  #3 Game demo [1 file(s), 300kb]
+entry [Events] ev0=1:ON TEXT:=XDCC SEND #1:?:/closemsg $1 | /dcc send *1:$nick @F@tool.zip @F@manual.txt
+entry [Events] ev1=1:ON TEXT:=XDCC SEND #3:?:/closemsg $1 | /dcc send *1:$nick @F@demo.zip
+entry [Events] ev2=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /NOTICE *1:$nick FILES OFFERED: #1 Tools [2 file(s), 58kb]  #3 Game demo [1 file(s), 300kb]
+EOF
+)
+    remote_old=$(cat <<'EOF'
+section Commands
+section Events
+entry [Commands] cm0=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
+entry [Commands] cm1=1:XDCC LIST:/notice *1:$nick **Packwise By Kestrune** No Files Offered.
+entry [Events] ev0=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /notice *1:$nick **Packwise By Kestrune** No Files Offered.
+EOF
+)
+    ;;
+header_after_aliases)
+    fixture=header-after-aliases.ini
+    sections='section mirc|section aliases|section options|section windows'
+    aliases=$(cat <<'EOF'
+entry [aliases] alias0=/op /mode # +o $1
+entry [aliases] alias1=/j /join #$1
+entry [aliases] alias2=/pkwon /remote on | /events on | /add -ce @P@remote.add
+entry [aliases] alias3=/pkw /remote on | /events on | /play @P@offer.dis | /add -ce @P@remote.add
+entry [aliases] alias4=/pkwoff /remote on | /events on | /add -ce @P@remote.old
+entry [aliases] alias5=/pkfiles /remote on | /events on | /play @P@numofile.dis | /add -ce @P@remote.add
+entry [aliases] alias6=/rpk /run @P@pkwwin
+EOF
+)
+    options=$(cat <<'EOF'
+entry [options] OPTIONS=1,1,0,0,0,1,1,1,0,1,0,0,0,0,0,1,1,0,1,0,0,1,0,1,0,0,1,0,0
+entry [options] OPTIONS2=0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,1,0,1,0,0,1,0
+EOF
+)
+    remote_add=$(cat <<'EOF'
+section Commands
+section Events
+entry [Commands] cm0=1:XDCC SEND #1:/dcc send *1:$nick @F@tool.zip @F@manual.txt
+entry [Commands] cm1=1:XDCC SEND #3:/dcc send *1:$nick @F@demo.zip
+entry [Commands] cm2=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
+entry [Commands] cm3=1:XDCC LIST:/NOTICE *1:$nick FILES OFFERED: #1 Tools [2 file(s), 58kb]  #3 Game demo [1 file(s), 300kb]
+entry [Events] ev0=1:ON TEXT:=XDCC SEND #1:?:/closemsg $1 | /dcc send *1:$nick @F@tool.zip @F@manual.txt
+entry [Events] ev1=1:ON TEXT:=XDCC SEND #3:?:/closemsg $1 | /dcc send *1:$nick @F@demo.zip
+entry [Events] ev2=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /NOTICE *1:$nick FILES OFFERED: #1 Tools [2 file(s), 58kb]  #3 Game demo [1 file(s), 300kb]
+EOF
+)
+    remote_old=$(cat <<'EOF'
+section Commands
+section Events
+entry [Commands] cm0=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
+entry [Commands] cm1=1:XDCC LIST:/notice *1:$nick **Packwise By Kestrune** No Files Offered.
+entry [Events] ev0=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /notice *1:$nick **Packwise By Kestrune** No Files Offered.
+EOF
+)
+    ;;
+earlier_save)
+    # The offer has been loaded once: the rule sections hold only the rules of an earlier save.
+    fixture=earlier-save.ini
+    sections='section mirc|section aliases|section commands|section events|section options'
+    aliases=$(cat <<'EOF'
+entry [aliases] alias0=/op /mode # +o $1
+entry [aliases] alias1=/pkwon /remote on | /events on | /add -ce @P@remote.add
+entry [aliases] alias2=/pkw /remote on | /events on | /play @P@offer.dis | /add -ce @P@remote.add
+entry [aliases] alias3=/pkwoff /remote on | /events on | /add -ce @P@remote.old
+entry [aliases] alias4=/pkfiles /remote on | /events on | /play @P@numofile.dis | /add -ce @P@remote.add
+entry [aliases] alias5=/rpk /run @P@pkwwin
+EOF
+)
+    options=$(cat <<'EOF'
+entry [options] OPTIONS=1,1,0,0,0,1,1,1,0,1,0,0,0,0,0,1,1,0,1,0,0,1,0,1,0,0,1,0,0
+entry [options] OPTIONS2=0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,1,0,1,0,0,1,0
+EOF
+)
+    remote_add=$(cat <<'EOF'
+section commands
+section events
+entry [commands] cm0=1:XDCC SEND #1:/dcc send *1:$nick @F@tool.zip @F@manual.txt
+entry [commands] cm1=1:XDCC SEND #3:/dcc send *1:$nick @F@demo.zip
+entry [commands] cm2=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
+entry [commands] cm3=1:XDCC LIST:/NOTICE *1:$nick FILES OFFERED: #1 Tools [2 file(s), 58kb]  #3 Game demo [1 file(s), 300kb]
+entry [events] ev0=1:ON TEXT:=XDCC SEND #1:?:/closemsg $1 | /dcc send *1:$nick @F@tool.zip @F@manual.txt
+entry [events] ev1=1:ON TEXT:=XDCC SEND #3:?:/closemsg $1 | /dcc send *1:$nick @F@demo.zip
+entry [events] ev2=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /NOTICE *1:$nick FILES OFFERED: #1 Tools [2 file(s), 58kb]  #3 Game demo [1 file(s), 300kb]
+EOF
+)
+    # The loaded offer's SEND and LIST rules stay in remote.old, before the fresh no-offer rules.
+    remote_old=$(cat <<'EOF'
+section commands
+section events
+entry [commands] cm0=1:XDCC SEND #1:/dcc send *1:$nick C:\FILES\OLD.ZIP
+entry [commands] cm1=1:XDCC LIST:/NOTICE *1:$nick FILES OFFERED: #1 Old [1 file(s), 5kb]
+entry [commands] cm2=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
+entry [commands] cm3=1:XDCC LIST:/notice *1:$nick **Packwise By Kestrune** No Files Offered.
+entry [events] ev0=1:ON TEXT:=XDCC SEND #1:?:/closemsg $1 | /dcc send *1:$nick C:\FILES\OLD.ZIP
+entry [events] ev1=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /NOTICE *1:$nick FILES OFFERED: #1 Old [1 file(s), 5kb]
+entry [events] ev2=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /notice *1:$nick **Packwise By Kestrune** No Files Offered.
+EOF
+)
+    ;;
+current_client)
+    # A current client keeps its aliases and rules in files of their own; "cmd=off" stands in [warn].
+    fixture=current-client.ini
+    sections='section chanfolder|section about|section mirc|section warn|section options|section rfiles|section afiles|section extensions|section text|section dirs|section fileserver|section ident|section Aliases'
+    aliases=$(cat <<'EOF'
+entry [Aliases] alias0=/pkwon /remote on | /events on | /add -ce @P@remote.add
+entry [Aliases] alias1=/pkw /remote on | /events on | /play @P@offer.dis | /add -ce @P@remote.add
+entry [Aliases] alias2=/pkwoff /remote on | /events on | /add -ce @P@remote.old
+entry [Aliases] alias3=/pkfiles /remote on | /events on | /play @P@numofile.dis | /add -ce @P@remote.add
+entry [Aliases] alias4=/rpk /run @P@pkwwin
+EOF
+)
+    options=$(cat <<'EOF'
+entry [options] n0=1,1,0,1,0,0,300,0,0,0,1,0,0,0,0,0,1,0,0,0,0,0,0,0
+entry [options] n1=5,100,0,0,0,0,0,0,2,1,0,1,1,0,1,0,1,1,0,0,0,0,1,0
+EOF
+)
+    remote_add=$(cat <<'EOF'
+section Commands
+section Events
+entry [Commands] cm0=1:XDCC SEND #1:/dcc send *1:$nick @F@tool.zip @F@manual.txt
+entry [Commands] cm1=1:XDCC SEND #3:/dcc send *1:$nick @F@demo.zip
+entry [Commands] cm2=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
+entry [Commands] cm3=1:XDCC LIST:/NOTICE *1:$nick FILES OFFERED: #1 Tools [2 file(s), 58kb]  #3 Game demo [1 file(s), 300kb]
+entry [Events] ev0=1:ON TEXT:=XDCC SEND #1:?:/closemsg $1 | /dcc send *1:$nick @F@tool.zip @F@manual.txt
+entry [Events] ev1=1:ON TEXT:=XDCC SEND #3:?:/closemsg $1 | /dcc send *1:$nick @F@demo.zip
+entry [Events] ev2=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /NOTICE *1:$nick FILES OFFERED: #1 Tools [2 file(s), 58kb]  #3 Game demo [1 file(s), 300kb]
+EOF
+)
+    remote_old=$(cat <<'EOF'
+section Commands
+section Events
+entry [Commands] cm0=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
+entry [Commands] cm1=1:XDCC LIST:/notice *1:$nick **Packwise By Kestrune** No Files Offered.
+entry [Events] ev0=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /notice *1:$nick **Packwise By Kestrune** No Files Offered.
+EOF
+)
+    ;;
+*)
+    fail "no case named $case_name"
+    ;;
+esac
+
+# ---- The offers. In list 1, "pack TYPE SIZE DESCRIPTION" starts a pack (type 1: a comment) and "file SIZE PATH"
+# adds a file to it; there @N@ stands for the folder of the offered files as Linux names it. Each of its native
+# files is made with its size, and so is each "SIZE PATH" of disk, where @C@ stands for the prefix's drive_c. The
+# SEND rules name the files of named_by_rules, and send/ in the program folder holds the links "LINK -> TARGET".
+# An offer of its own names the rules of remote.add, in place of those the client's case gives for the three packs.
+disk= links= load_notice=no shown_rule_key= shown_rule= offer_dis= shown_offer=
+case "$offer" in
+three_packs)
+    list=$(cat <<'EOF'
+pack 0 58023 Tools
+file 1234 @N@tool.zip
+file 56789 @N@manual.txt
+pack 1 0 --- games ---
+pack 0 300000 Game demo
+file 300000 @N@demo.zip
+EOF
+)
+    named_by_rules='@F@demo.zip|@F@manual.txt|@F@tool.zip'
+    ;;
+odd_names)
+    # Names as a Linux user has them: blanks in folders and files, accents in UTF-8, |, $, %, a character that
+    # Windows-1252 lacks, and a Latin-1 name that is no UTF-8. Two names of pack 1 meet, without regard to case, once
+    # made safe. Every size differs, so a link to the wrong file shows.
+    load_notice=yes
+    list=$(cat <<'EOF'
+pack 0 8600 Music
+file 4100 @N@My Music/Track One.mp3
+file 4200 @N@My Music/track|one.mp3
+file 300 @N@My Music/liner.txt
+pack 0 11000 Papers
+file 5000 @N@Résumé.pdf
+file 6000 @N@Mes Papiers/Résumé 2024.pdf
+pack 0 3400 Odd
+file 700 @N@a|b.zip
+file 800 @N@100% $ure.zip
+file 900 @N@Ωmega.txt
+file 1000 @N@caf@xE9@.txt
+EOF
+)
+    remote_add=$(cat <<'EOF'
+section Commands
+section Events
+entry [Commands] cm0=1:XDCC SEND #1:/dcc send *1:$nick @P@send\1\Track_One.mp3 @P@send\1\track_one_2.mp3 @P@send\1\liner.txt
+entry [Commands] cm1=1:XDCC SEND #2:/dcc send *1:$nick @F@R@xE9@sum@xE9@.pdf @P@send\2\R@xE9@sum@xE9@_2024.pdf
+entry [Commands] cm2=1:XDCC SEND #3:/dcc send *1:$nick @P@send\3\a_b.zip @P@send\3\100___ure.zip @P@send\3\_mega.txt @P@send\3\caf_.txt
+entry [Commands] cm3=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
+entry [Commands] cm4=1:XDCC LIST:/NOTICE *1:$nick FILES OFFERED: #1 Music [3 file(s), 8kb]  #2 Papers [2 file(s), 11kb]  #3 Odd [4 file(s), 3kb]
+entry [Events] ev0=1:ON TEXT:=XDCC SEND #1:?:/closemsg $1 | /dcc send *1:$nick @P@send\1\Track_One.mp3 @P@send\1\track_one_2.mp3 @P@send\1\liner.txt
+entry [Events] ev1=1:ON TEXT:=XDCC SEND #2:?:/closemsg $1 | /dcc send *1:$nick @F@R@xE9@sum@xE9@.pdf @P@send\2\R@xE9@sum@xE9@_2024.pdf
+entry [Events] ev2=1:ON TEXT:=XDCC SEND #3:?:/closemsg $1 | /dcc send *1:$nick @P@send\3\a_b.zip @P@send\3\100___ure.zip @P@send\3\_mega.txt @P@send\3\caf_.txt
+entry [Events] ev3=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /NOTICE *1:$nick FILES OFFERED: #1 Music [3 file(s), 8kb]  #2 Papers [2 file(s), 11kb]  #3 Odd [4 file(s), 3kb]
+EOF
+)
+    named_by_rules=$(cat <<'EOF'
+@F@R@xE9@sum@xE9@.pdf
+@P@send\1\Track_One.mp3
+@P@send\1\liner.txt
+@P@send\1\track_one_2.mp3
+@P@send\2\R@xE9@sum@xE9@_2024.pdf
+@P@send\3\100___ure.zip
+@P@send\3\_mega.txt
+@P@send\3\a_b.zip
+@P@send\3\caf_.txt
+EOF
+)
+    links=$(cat <<'EOF'
+send/1/Track_One.mp3 -> @N@My Music/Track One.mp3
+send/1/liner.txt -> @N@My Music/liner.txt
+send/1/track_one_2.mp3 -> @N@My Music/track|one.mp3
+send/2/Résumé_2024.pdf -> @N@Mes Papiers/Résumé 2024.pdf
+send/3/100___ure.zip -> @N@100% $ure.zip
+send/3/_mega.txt -> @N@Ωmega.txt
+send/3/a_b.zip -> @N@a|b.zip
+send/3/caf_.txt -> @N@caf@xE9@.txt
+EOF
+)
+    ;;
+dos_paths)
+    # A list made on Windows: DOS paths in Windows-1252, in any case, one with blanks; the files are copied into the
+    # prefix's drive_c with names as Wine keeps them (UTF-8, their own case).
+    load_notice=yes
+    list=$(cat <<'EOF'
+pack 0 3350 Utilities
+file 2040 C:\OFFER\UTIL\PKZ204G.EXE
+file 1310 c:\offer\util\readme.txt
+pack 0 3100 Docs
+file 1500 C:\OFFER\Caf@xE9@.txt
+file 1600 C:\Offer\MY DOCS\READ ME.TXT
+EOF
+)
+    disk=$(cat <<'EOF'
+2040 @C@OFFER/UTIL/PKZ204G.EXE
+1310 @C@OFFER/UTIL/README.TXT
+1500 @C@OFFER/Café.txt
+1600 @C@OFFER/My Docs/Read Me.txt
+EOF
+)
+    remote_add=$(cat <<'EOF'
+section Commands
+section Events
+entry [Commands] cm0=1:XDCC SEND #1:/dcc send *1:$nick C:\OFFER\UTIL\PKZ204G.EXE c:\offer\util\readme.txt
+entry [Commands] cm1=1:XDCC SEND #2:/dcc send *1:$nick C:\OFFER\Caf@xE9@.txt @P@send\2\Read_Me.txt
+entry [Commands] cm2=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
+entry [Commands] cm3=1:XDCC LIST:/NOTICE *1:$nick FILES OFFERED: #1 Utilities [2 file(s), 3kb]  #2 Docs [2 file(s), 3kb]
+entry [Events] ev0=1:ON TEXT:=XDCC SEND #1:?:/closemsg $1 | /dcc send *1:$nick C:\OFFER\UTIL\PKZ204G.EXE c:\offer\util\readme.txt
+entry [Events] ev1=1:ON TEXT:=XDCC SEND #2:?:/closemsg $1 | /dcc send *1:$nick C:\OFFER\Caf@xE9@.txt @P@send\2\Read_Me.txt
+entry [Events] ev2=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /NOTICE *1:$nick FILES OFFERED: #1 Utilities [2 file(s), 3kb]  #2 Docs [2 file(s), 3kb]
+EOF
+)
+    named_by_rules='C:\OFFER\Caf@xE9@.txt|C:\OFFER\UTIL\PKZ204G.EXE|c:\offer\util\readme.txt|@P@send\2\Read_Me.txt'
+    links='send/2/Read_Me.txt -> @C@OFFER/My Docs/Read Me.txt'
+    ;;
+code_page_text)
+    # Descriptions of a list file in Windows-1252 bytes: "Café del Mar" and a comment "--- Été 2024 ---".
+    list=$(cat <<'EOF'
+pack 0 12345 Caf@xE9@ del Mar
+file 12345 @N@cafe.mp3
+pack 1 0 --- @xC9@t@xE9@ 2024 ---
+pack 0 2000 Mixes
+file 2000 @N@mix.mp3
+EOF
+)
+    remote_add=$(cat <<'EOF'
+section Commands
+section Events
+entry [Commands] cm0=1:XDCC SEND #1:/dcc send *1:$nick @F@cafe.mp3
+entry [Commands] cm1=1:XDCC SEND #3:/dcc send *1:$nick @F@mix.mp3
+entry [Commands] cm2=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
+entry [Commands] cm3=1:XDCC LIST:/NOTICE *1:$nick FILES OFFERED: #1 Caf@xE9@ del Mar [1 file(s), 12kb]  #3 Mixes [1 file(s), 2kb]
+entry [Events] ev0=1:ON TEXT:=XDCC SEND #1:?:/closemsg $1 | /dcc send *1:$nick @F@cafe.mp3
+entry [Events] ev1=1:ON TEXT:=XDCC SEND #3:?:/closemsg $1 | /dcc send *1:$nick @F@mix.mp3
+entry [Events] ev2=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /NOTICE *1:$nick FILES OFFERED: #1 Caf@xE9@ del Mar [1 file(s), 12kb]  #3 Mixes [1 file(s), 2kb]
+EOF
+)
+    named_by_rules='@F@cafe.mp3|@F@mix.mp3'
+    shown_rule_key='Commands cm3'
+    shown_rule='1:XDCC LIST:/NOTICE *1:$nick FILES OFFERED: #1 Caf<U+00E9> del Mar [1 file(s), 12kb]  #3 Mixes [1 file(s), 2kb]'
+    offer_dis=$(cat <<'EOF'
+[**] PACKS OFFERED. /MSG Kestrel XDCC SEND #N for autosend pack #N
+#1 Caf@xE9@ del Mar [1 file(s), 12kb]
+--- @xC9@t@xE9@ 2024 ---
+#3 Mixes [1 file(s), 2kb]
+EOF
+)
+    shown_offer=$(cat <<'EOF'
+[**] PACKS OFFERED. /MSG Kestrel XDCC SEND #N for autosend pack #N
+#1 Caf<U+00E9> del Mar [1 file(s), 12kb]
+--- <U+00C9>t<U+00E9> 2024 ---
+#3 Mixes [1 file(s), 2kb]
+EOF
+)
+    ;;
+esac
+# Every case opens the four files the aliases name and the program.
+named_by_aliases='@P@numofile.dis|@P@offer.dis|@P@pkwwin|@P@remote.add|@P@remote.old'
+
+# ---- The world: a program folder with a copy of pkwwin, the offered files, the fixture as the prefix's mirc.ini.
+work=$(mktemp -d)
+app_pid=
+started_pid=
+windows="$prefix/drive_c/windows"
+program="$work/program"
+files="$work/files"
+end_case() {
+    set +e
+    if [ -n "$started_pid" ]; then
+        kill "$started_pid" 2>/dev/null
+    fi
+    rm -rf "$windows/mirc.ini" "${made_in_prefix[@]}"
+    end_world
+}
+trap end_case EXIT
+mkdir -p "$program" "$files" "$work/home" "$work/runtime"
+chmod 700 "$work/runtime"
+cp "$2" "$program/pkwwin"
+cp "$here/../fixtures/wine/$fixture" "$windows/mirc.ini"
+cp "$windows/mirc.ini" "$work/original.ini"
+
+client_path() {
+    printf 'Z:%s' "${1//\//\\}"
+}
+client_program=$(client_path "$program/")
+client_files=$(client_path "$files/")
+drive_c="$(realpath "$prefix")/drive_c/"
+# The bytes of @xHH@, one at a time from the left, so that no byte put in is read again as text.
+with_bytes() {
+    local text=$1 done_part=
+    while [[ $text == *@x[0-9A-F][0-9A-F]@* ]]; do
+        done_part+=${text%%@x[0-9A-F][0-9A-F]@*}
+        text=${text#"${text%%@x[0-9A-F][0-9A-F]@*}"}
+        done_part+=$(printf "\\x${text:2:2}")
+        text=${text:5}
+    done
+    printf '%s' "$done_part$text"
+}
+placed() {
+    local text=${1//@P@/"$client_program"}
+    text=${text//@F@/"$client_files"}
+    text=${text//@N@/"$files/"}
+    with_bytes "${text//@C@/"$drive_c"}"
+    printf '\n'
+}
+
+# The offered files, and the files of disk; the folders made in the prefix go with the case.
+made_in_prefix=()
+make_file() {
+    local size=$1 path=$2 in_prefix
+    mkdir -p "$(dirname "$path")"
+    head -c "$size" /dev/urandom >"$path"
+    if [[ $path == "$drive_c"* ]]; then
+        in_prefix=${path#"$drive_c"}
+        made_in_prefix+=("$drive_c${in_prefix%%/*}")
+    fi
+}
+while read -r kind size path; do
+    if [ "$kind" = file ] && [ "${path:0:1}" = / ]; then
+        make_file "$size" "$path"
+    fi
+done <<<"$(placed "$list")"
+while read -r size path; do
+    if [ -n "$size" ]; then
+        make_file "$size" "$path"
+    fi
+done <<<"$(placed "$disk")"
+
+export QT_QPA_PLATFORM=xcb WINEPREFIX="$prefix" WINEDEBUG=-all HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+step() {
+    echo "[${SECONDS}s] $*" >&2
+}
+
+# ---- Driven as a user would.
+start_again() {
+    "$program/pkwwin" >>"$work/pkwwin.log" 2>&1 &
+    app_pid=$!
+}
+exit_program() {
+    click_twips "$1" 6300 5610 3135 420 # Exit Packwise
+    keys_to_window "$(wait_for_window "Info")" Return
+    expect_clean_exit
+}
+
+step "set-up at the first start"
+start_x_session "$work"
+start_again
+keys_to_window "$(wait_for_window "Notice")" Return # "mIRC is now set up"
+main=$(wait_for_window "Packwise for Windows")
+for ((setup = 2; setup <= setups; setup++)); do
+    # Setup, then its first item: Re-Setup pkw (AutoFind mIRC INI File).
+    keys_to_window "$main" alt+s
+    for tries in $(seq 50); do
+        xdotool search --onlyvisible --class pkwwin 2>/dev/null | grep -qvx "$main" && break
+        sleep 0.1
+    done
+    xdotool key --clearmodifiers Return
+    # Re-Setup names the list files it deletes and asks first, No the default: Yes.
+    keys_to_window "$(wait_for_window "Re-Setup")" y
+    keys_to_window "$(wait_for_window "Notice")" Return
+done
+exit_program "$main"
+
+# A list 1 of the user's own: a nickname and the offer's packs, the rest empty (native file names as the picker
+# stores them).
+list_line() {
+    printf '"%s"\r\n' "$@"
+}
+{
+    list_line 2.00 Kestrel "$windows/mirc.ini" 0 1 1 \
+        "[**] PACKS OFFERED. /MSG %N% XDCC SEND #N for autosend pack #N" \
+        "%T% Packs Offered. (%A%kb)  Type /CTCP %N% XDCC LIST for a list of files I'm offering." \
+        "#%P% %D% [%F% file(s), %K%kb]"
+    packs=0
+    while read -r kind first rest; do
+        case "$kind" in
+        pack)
+            # first: its type; rest: its size and description.
+            ((packs++ == 0)) || printf '"%s","%s"\r\n' "^DONE^" "^DONE^"
+            description=${rest#"${rest%% *}"}
+            list_line "$first" "${description# }" "${rest%% *}"
+            ;;
+        file)
+            printf '"%s","%s"\r\n' "$rest" "$first"
+            ;;
+        esac
+    done <<<"$(placed "$list")"
+    printf '"%s","%s"\r\n' "^DONE^" "^DONE^"
+    for _ in $(seq $((packs + 1)) 22); do
+        list_line 0 "" 0
+        printf '"%s","%s"\r\n' "^DONE^" "^DONE^"
+    done
+} >"$program/pkw1.ini"
+cp "$program/pkw1.ini" "$work/list.ini"
+
+step "Save"
+start_again
+if [ "$load_notice" = yes ]; then
+    # The list holds files that the client cannot name as they stand: Save will offer them through links.
+    keys_to_window "$(wait_for_window "Load")" Return
+fi
+main=$(wait_for_window "Packwise for Windows")
+click_twips "$main" 6300 4590 3135 420 # Save Offer List
+keys_to_window "$(wait_for_window "Save")" Return
+exit_program "$main"
+
+# ---- What the client sees.
+step "what the client sees"
+failures=0
+check() {
+    local what=$1 expected=$2 actual=$3
+    if ! diff -u --label "expected $what" --label "seen by the client: $what" <(printf '%s\n' "$expected") \
+        <(printf '%s\n' "$actual") >"$work/diff"; then
+        cat "$work/diff" >&2
+        failures=$((failures + 1))
+    fi
+}
+# The probes read files and need no display; only /rpk starts a program with windows.
+probe() {
+    env -u DISPLAY wine "$probes/$1.exe" "${@:2}" 2>>"$work/wine.log"
+}
+
+for name in remote.add remote.old offer.dis numofile.dis; do
+    [ -f "$program/$name" ] || fail "Save wrote no $name: $(ls "$program")"
+done
+# The tables hold the client's text in Windows-1252, the code page of the prefix's Windows (registry keys match
+# without regard to case: Wine 8 writes "Codepage").
+check "the prefix's ANSI code page" '"ACP"="1252"' \
+    "$(sed -n '/^\[System\\\\CurrentControlSet\\\\Control\\\\Nls\\\\CodePage\]/I,/^\[/p' "$prefix/system.reg" |
+        grep -a '^"ACP"=')"
+# Save keeps the list as it was prepared, real paths and 8-bit text included.
+check "the list file" "$(od -c "$work/list.ini")" "$(od -c "$program/pkw1.ini")"
+ini=$(client_path "$windows/mirc.ini")
+view=$(probe ini_view "$ini")
+original=$(probe ini_view "$(client_path "$work/original.ini")")
+echo "--- mirc.ini as the client sees it" >&2
+printf '%s\n' "$view" >&2
+
+check "sections of mirc.ini" "${sections//|/$'\n'}" "$(grep '^section ' <<<"$view")"
+check "aliases" "$(placed "$aliases")" "$(grep -i '^entry \[aliases\] ' <<<"$view" || true)"
+check "options" "$options" "$(grep -i '^entry \[options\] ' <<<"$view" || true)"
+untouched() {
+    grep '^entry ' | grep -vi '^entry \[\(aliases\|options\)\] ' || true
+}
+check "sections that set-up leaves alone" "$(untouched <<<"$original")" "$(untouched <<<"$view")"
+check "faults in mirc.ini" "" "$(grep '^!' <<<"$view" || true)"
+
+for name in remote.add remote.old; do
+    expected=$remote_add
+    [ "$name" = remote.old ] && expected=$remote_old
+    check "$name" "$(placed "$expected")" "$(probe ini_view "$(client_path "$program/$name")")"
+done
+
+# The Linux file that Wine opens for a path as the client names it: its drive leads through the prefix's
+# dosdevices (z: to /, c: to drive_c); the names are Windows-1252 text, and Wine finds each one without regard to
+# case.
+native_of() {
+    local path=$1 letter=${1:0:1} native part entry found name
+    native="$prefix/dosdevices/${letter,,}:"
+    IFS='\' read -ra parts <<<"$(printf '%s' "${path:3}" | iconv -f CP1252 -t UTF-8)"
+    for part in "${parts[@]}"; do
+        found=$native/$part
+        if [ ! -e "$found" ]; then
+            for entry in "$native"/* "$native"/.*; do
+                name=${entry##*/}
+                if [ "${name,,}" = "${part,,}" ]; then
+                    found=$entry
+                fi
+            done
+        fi
+        native=$found
+    done
+    printf '%s' "$native"
+}
+# Every named file opens, with the size Linux gives the file (a link's target) it names.
+opened() {
+    local line path size native linux
+    while read -r line; do
+        path=${line#path }
+        size=${path##* }
+        path=${path% *}
+        native=$(native_of "${path% error}")
+        linux=$(stat -L -c %s "$native" 2>&1 || true)
+        if [ "$path" != "${path% error}" ]; then
+            printf '%s does not open (error %s); Linux: %s\n' "${path% error}" "$size" "$linux"
+        elif [ "$size" != "$linux" ]; then
+            printf '%s opens with %s bytes; Linux: %s\n' "$path" "$size" "$linux"
+        else
+            printf '%s\n' "$path"
+        fi
+    done | LC_ALL=C sort -u
+}
+sorted() {
+    printf '%s\n' "$1" | LC_ALL=C sort
+}
+by_aliases=$(probe named_paths "$ini" aliases)
+by_rules=$(probe named_paths "$(client_path "$program/remote.add")" rules)
+check "files the aliases name" "$(sorted "$(placed "${named_by_aliases//|/$'\n'}")")" \
+    "$(grep -a '^path ' <<<"$by_aliases" | opened)"
+check "files the SEND rules name" "$(sorted "$(placed "${named_by_rules//|/$'\n'}")")" \
+    "$(grep -a '^path ' <<<"$by_rules" | opened)"
+# No named path holds |, $, % or a byte outside the code page (a blank has split it, and its parts do not open).
+check "unsafe paths" "" "$(printf '%s\n' "$by_aliases" "$by_rules" | grep -a '^!' | LC_ALL=C sort -u || true)"
+check "links in send/" "$(sorted "$(placed "$links")")" \
+    "$(cd "$program" && if [ -d send ]; then find send -type l -printf '%p -> %l\n' | LC_ALL=C sort; fi)"
+
+# What the client shows of the offer's text, decoded in its code page.
+if [ -n "$offer_dis" ]; then
+    check "offer.dis" "$(placed "$offer_dis")" "$(tr -d '\r' <"$program/offer.dis")"
+    check "offer.dis as the client shows it" "$shown_offer" "$(probe shown_text "$(client_path "$program/offer.dis")")"
+    check "the XDCC LIST rule as the client shows it" "$shown_rule" \
+        "$(probe shown_text "$(client_path "$program/remote.add")" $shown_rule_key)"
+fi
+
+# /rpk starts the native program, which shows its window on the display the client runs on: Wine passes no
+# QT_ variable on to a native program (it hands it over renamed WINEQT_...), so it takes the platform's default.
+# The program is found by its executable and ended by its process id.
+started_by() {
+    local exe
+    for exe in /proc/[0-9]*/exe; do
+        [ "$(readlink "$exe" 2>/dev/null)" = "$1" ] && { exe=${exe#/proc/}; echo "${exe%/exe}"; return 0; }
+    done
+    return 1
+}
+run=$(wine "$probes/run_rpk.exe" "$ini" 2>>"$work/wine.log" || true)
+check "/rpk" "$(placed "run @P@pkwwin 33")" "$run"
+if [ "${run##* }" = 33 ]; then
+    for tries in $(seq 100); do
+        started_pid=$(started_by "$(realpath "$program/pkwwin")") && break
+        sleep 0.1
+    done
+fi
+if [ -z "$started_pid" ]; then
+    echo "/rpk started no pkwwin" >&2
+    failures=$((failures + 1))
+else
+    if [ "$load_notice" = yes ]; then
+        keys_to_window "$(wait_for_window "Load")" Return
+    fi
+    wait_for_window "Packwise for Windows" >/dev/null
+    kill "$started_pid"
+    for tries in $(seq 100); do
+        [ -d "/proc/$started_pid" ] || break
+        sleep 0.1
+    done
+    started_pid=
+fi
+step "done"
+
+[ "$failures" -eq 0 ] || fail "$failures of the client's views differ in case $case_name"
+echo "PASS: the client's view, $case_name"

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <string>
+
+namespace pkw {
+
+// One copy of Packwise per program folder: two copies saving into one folder would write mixed sets of files,
+// each reporting success. The first copy holds a lock file in the folder and listens on a local socket named after
+// the folder (in the user's runtime directory: socket paths are short, so the name is a hash); a later start asks
+// it to come to the front and ends.
+class SingleInstance : public QObject {
+    Q_OBJECT
+
+public:
+    // `runtimeDir` holds the socket (the user's runtime directory; the temporary folder when it is empty).
+    SingleInstance(const std::string& programDir, const QString& runtimeDir);
+    ~SingleInstance() override;
+
+    // True when this is the only copy for the folder; it then answers later starts. False when another copy holds
+    // the folder: it has been asked to come to the front.
+    bool Claim();
+
+    // The socket a copy for this folder listens on.
+    const QString& SocketPath() const { return socketPath_; }
+
+signals:
+    // A later start asked this copy to come to the front.
+    void RaiseRequested();
+
+private:
+    void AskTheRunningCopy();
+
+    QLockFile lock_;
+    QString socketPath_;
+    std::unique_ptr<QLocalServer> server_;
+};
+
+} // namespace pkw
