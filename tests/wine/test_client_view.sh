@@ -668,10 +668,12 @@ if [ -z "$started_pid" ]; then
     echo "/rpk started no pkwwin" >&2
     failures=$((failures + 1))
 else
-    if [ "$load_notice" = yes ]; then
-        keys_to_window "$(wait_for_window "Load")" Return
-    fi
     wait_for_window "Packwise for Windows" >/dev/null
+    # The links that Save placed are in place: loading the list again has nothing to report.
+    if xdotool search --onlyvisible --name '^Load$' >/dev/null 2>&1; then
+        echo "the list's links were reported again after Save placed them" >&2
+        failures=$((failures + 1))
+    fi
     kill "$started_pid"
     for tries in $(seq 100); do
         [ -d "/proc/$started_pid" ] || break
