@@ -5,6 +5,9 @@
 #include "platform/Ascii.h"
 #include "platform/ClientView.h"
 #include "platform/Files.h"
+#include "platform/Posix.h"
+
+#include <set>
 
 namespace pkw {
 namespace {
@@ -13,6 +16,9 @@ using ascii::Decimal;
 
 void LookAtFiles(const OfferList& list, const Environment& env, SaveFindings& found) {
     const CodePage codePage(env.CodePage);
+    // Every file in a folder that is not there is gone: a list whose disk is away names hundreds of them, each of
+    // which would be looked up twice, in every letter case, in a folder that lookup cannot open.
+    std::set<std::string> missingFolders;
     for (int p = 1; p <= kPackCount; ++p) {
         if (!IsOffered(list.Packs[p])) {
             continue;
@@ -26,10 +32,19 @@ void LookAtFiles(const OfferList& list, const Environment& env, SaveFindings& fo
             if (!native) {
                 continue;
             }
+            std::string folder = posix::DirectoryOf(*native);
+            if (missingFolders.contains(folder)) {
+                found.missingFiles.push_back({p, s, file.FileName, "no longer exists"});
+                continue;
+            }
             std::int64_t length = 0;
             if (const FileStatus status = FileLength(*native, length)) {
-                const std::string why = FileExists(*native) ? "cannot be read: " + status->reason : "no longer exists";
-                found.missingFiles.push_back({p, s, file.FileName, why});
+                const bool exists = FileExists(*native);
+                found.missingFiles.push_back(
+                    {p, s, file.FileName, exists ? "cannot be read: " + status->reason : "no longer exists"});
+                if (!exists && !IsDirectory(folder)) {
+                    missingFolders.insert(std::move(folder));
+                }
             } else if (NumericValue(file.FileSize) != length) {
                 found.changedSizes.push_back({p, s, file.FileName, file.FileSize, length});
             }

@@ -67,6 +67,18 @@ TEST(CheckBeforeSave, FindsWhatWouldMakeTheOfferFail) {
              std::filesystem::create_directory(t.dir.file("files/demo.zip"));
          },
          {"missing 3/1: no longer exists"}},
+        {"a folder that is gone, with every file of it",
+         [](CheckWorld& t) {
+             t.model.List.Packs[1].Files[1].FileName = t.dir.file("gone/a.zip");
+             t.model.List.Packs[1].Files[2].FileName = t.dir.file("gone/b.zip");
+         },
+         {"missing 1/1: no longer exists", "missing 1/2: no longer exists"}},
+        {"a file where the folder was",
+         [](CheckWorld& t) {
+             t.model.List.Packs[1].Files[2].FileName = t.dir.file("files/a.zip/b.zip");
+             t.model.List.Packs[3].Files[1].FileName = t.dir.file("files/a.zip/demo.zip");
+         },
+         {"missing 1/2: no longer exists", "missing 3/1: no longer exists"}},
         {"a changed size",
          [](CheckWorld& t) { WriteFile(t.dir.file("files/a.zip"), "grown and shrunk"); },
          {"size 1/1: 20000 -> 16"}},
