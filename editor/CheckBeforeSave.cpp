@@ -16,9 +16,32 @@ using ascii::Decimal;
 
 void LookAtFiles(const OfferList& list, const Environment& env, SaveFindings& found) {
     const CodePage codePage(env.CodePage);
-    // Every file in a folder that is not there is gone: a list whose disk is away names hundreds of them, each of
-    // which would be looked up twice, in every letter case, in a folder that lookup cannot open.
+    // Every file below a folder that is not there is gone: a list whose disk is away names hundreds of them, each of
+    // which would be looked up twice, in every letter case, in a folder that lookup cannot open. The highest folder
+    // found missing is kept, so that the files of its other subfolders are known gone too.
     std::set<std::string> missingFolders;
+    auto belowMissing = [&](std::string folder) {
+        for (;;) {
+            if (missingFolders.contains(folder)) {
+                return true;
+            }
+            std::string parent = posix::DirectoryOf(folder);
+            if (parent == folder) {
+                return false;
+            }
+            folder = std::move(parent);
+        }
+    };
+    auto noteMissing = [&](std::string folder) {
+        if (IsDirectory(folder)) {
+            return;
+        }
+        for (std::string parent = posix::DirectoryOf(folder); parent != folder && !IsDirectory(parent);
+             parent = posix::DirectoryOf(folder)) {
+            folder = std::move(parent);
+        }
+        missingFolders.insert(std::move(folder));
+    };
     for (int p = 1; p <= kPackCount; ++p) {
         if (!IsOffered(list.Packs[p])) {
             continue;
@@ -33,7 +56,7 @@ void LookAtFiles(const OfferList& list, const Environment& env, SaveFindings& fo
                 continue;
             }
             std::string folder = posix::DirectoryOf(*native);
-            if (missingFolders.contains(folder)) {
+            if (belowMissing(folder)) {
                 found.missingFiles.push_back({p, s, file.FileName, "no longer exists"});
                 continue;
             }
@@ -42,8 +65,8 @@ void LookAtFiles(const OfferList& list, const Environment& env, SaveFindings& fo
                 const bool exists = FileExists(*native);
                 found.missingFiles.push_back(
                     {p, s, file.FileName, exists ? "cannot be read: " + status->reason : "no longer exists"});
-                if (!exists && !IsDirectory(folder)) {
-                    missingFolders.insert(std::move(folder));
+                if (!exists) {
+                    noteMissing(std::move(folder));
                 }
             } else if (NumericValue(file.FileSize) != length) {
                 found.changedSizes.push_back({p, s, file.FileName, file.FileSize, length});

@@ -67,10 +67,10 @@ TEST(CheckBeforeSave, FindsWhatWouldMakeTheOfferFail) {
              std::filesystem::create_directory(t.dir.file("files/demo.zip"));
          },
          {"missing 3/1: no longer exists"}},
-        {"a folder that is gone, with every file of it",
+        {"a folder that is gone, with every file below it",
          [](CheckWorld& t) {
-             t.model.List.Packs[1].Files[1].FileName = t.dir.file("gone/a.zip");
-             t.model.List.Packs[1].Files[2].FileName = t.dir.file("gone/b.zip");
+             t.model.List.Packs[1].Files[1].FileName = t.dir.file("gone/x/a.zip");
+             t.model.List.Packs[1].Files[2].FileName = t.dir.file("gone/y/b.zip");
          },
          {"missing 1/1: no longer exists", "missing 1/2: no longer exists"}},
         {"a file where the folder was",
