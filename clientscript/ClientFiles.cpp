@@ -58,15 +58,16 @@ void RemoveStaleLinks(const SendPlan& plan, const std::string& programDir) {
 
 } // namespace
 
-ClientFiles::ClientFiles(const OfferList& list, const Environment& env)
-    : programDir_(env.ProgramDir) {
+ClientFiles::ClientFiles(const OfferList& list, const Environment& env, SendPlan sends)
+    : programDir_(env.ProgramDir)
+    , plan_(std::move(sends)) {
     const std::string& iniPath = list.Settings.ClientIniPath;
     if (iniPath.empty()) {
         status_ =
             FileError{FileAction::Read, "mirc.ini", "This offer list names no client INI file; use the Setup menu"};
+        plan_ = {}; // nothing is offered, so no file is unoffered either
         return;
     }
-    plan_ = PlanSends(list, env);
     if (!plan_.unoffered.empty()) {
         return;
     }
@@ -120,7 +121,7 @@ void ClientFiles::RemoveStaleLinks() const {
 }
 
 ClientFilesResult WriteClientFiles(const OfferList& list, const Environment& env) {
-    ClientFiles files(list, env);
+    ClientFiles files(list, env, PlanSends(list, env));
     if (!files.Unoffered().empty()) {
         return {std::nullopt, files.Unoffered(), 0};
     }

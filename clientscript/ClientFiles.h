@@ -22,11 +22,11 @@ inline constexpr std::array<const char*, 4> kClientFileNames = {"remote.add", "r
 // The client's files for `list`, written into temporary files beside their targets in the program folder and not
 // yet committed: "remote.add" and "remote.old" from the client INI file at the list's ClientIniPath, streamed once
 // through the remote merge, and the two display files. A file the client cannot name as it is is named through its
-// link (SendPlan), which PlaceLinks puts in place. Existing files are replaced under their own name, whatever its
-// letter case, once the writers are committed together; until then every one of them is as it was.
+// link (`sends`, the list's PlanSends), which PlaceLinks puts in place. Existing files are replaced under their own
+// name, whatever its letter case, once the writers are committed together; until then every one of them is as it was.
 class ClientFiles {
 public:
-    ClientFiles(const OfferList& list, const Environment& env);
+    ClientFiles(const OfferList& list, const Environment& env, SendPlan sends);
 
     // Files that cannot be offered even through a link: nothing was written, and nothing is to be committed.
     const std::vector<UnofferedFile>& Unoffered() const { return plan_.unoffered; }

@@ -75,8 +75,8 @@ void LookAtFiles(const OfferList& list, const Environment& env, SaveFindings& fo
     }
 }
 
-void LookAtLines(const OfferList& list, const Environment& env, SaveFindings& found) {
-    const Preview preview = PreviewOf(list, PlanSends(list, env), SampleAudience());
+void LookAtLines(const OfferList& list, const SendPlan& sends, SaveFindings& found) {
+    const Preview preview = PreviewOf(list, sends, SampleAudience());
     for (const PreviewPart& part : preview.parts) {
         for (std::size_t i = 0; i < part.lines.size(); ++i) {
             const PreviewLine& line = part.lines[i];
@@ -97,10 +97,10 @@ std::string Where(int pack, int slot) {
 
 } // namespace
 
-SaveFindings CheckBeforeSave(const OfferList& list, const Environment& env) {
+SaveFindings CheckBeforeSave(const OfferList& list, const Environment& env, const SendPlan& sends) {
     SaveFindings found;
     LookAtFiles(list, env, found);
-    LookAtLines(list, env, found);
+    LookAtLines(list, sends, found);
     found.commandText = FindCommandText(list);
     return found;
 }

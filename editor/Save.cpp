@@ -53,7 +53,9 @@ SaveOutcome SaveOfferList(Model& model, const Environment& env, Messages& messag
                       MessageButtons::Ok);
         return SaveOutcome::Refused;
     }
-    if (const SaveFindings findings = CheckBeforeSave(model.List, env); !findings.Empty()) {
+    // Taking the files' current sizes changes no name, so one plan serves the check and the client's files.
+    SendPlan sends = PlanSends(model.List, env);
+    if (const SaveFindings findings = CheckBeforeSave(model.List, env, sends); !findings.Empty()) {
         const SaveChoice choice = check.Confirm(findings);
         if (!choice.save) {
             return SaveOutcome::Refused;
@@ -70,7 +72,7 @@ SaveOutcome SaveOfferList(Model& model, const Environment& env, Messages& messag
         ReportFileError(messages, *status, kListNotSaved);
         return SaveOutcome::Failed;
     }
-    ClientFiles client(model.List, env);
+    ClientFiles client(model.List, env, std::move(sends));
     if (client.Status() || !client.Unoffered().empty()) {
         // The list is saved on its own whatever becomes of the client's files.
         if (const FileStatus listStatus = listFile.Commit()) {

@@ -120,7 +120,8 @@ TEST(CheckBeforeSave, FindsWhatWouldMakeTheOfferFail) {
     for (const Row& row : rows) {
         CheckWorld world;
         row.change(world);
-        const SaveFindings findings = CheckBeforeSave(world.model.List, world.env);
+        const SaveFindings findings =
+            CheckBeforeSave(world.model.List, world.env, PlanSends(world.model.List, world.env));
         EXPECT_EQ(Found(findings), row.found) << row.name;
         EXPECT_EQ(findings.Empty(), row.found.empty()) << row.name;
     }
@@ -129,7 +130,7 @@ TEST(CheckBeforeSave, FindsWhatWouldMakeTheOfferFail) {
 TEST(CheckBeforeSave, ACutLineComesWithWhatItLosesAndThePreviewsSummary) {
     CheckWorld world;
     world.model.List.Packs[1].Description = Repeated("long ", 66);
-    const SaveFindings findings = CheckBeforeSave(world.model.List, world.env);
+    const SaveFindings findings = CheckBeforeSave(world.model.List, world.env, PlanSends(world.model.List, world.env));
     ASSERT_EQ(findings.cutLines.size(), 1u);
     const CutLine& line = findings.cutLines[0];
     const std::string text =
