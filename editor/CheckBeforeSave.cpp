@@ -20,17 +20,13 @@ void LookAtFiles(const OfferList& list, const Environment& env, SaveFindings& fo
     // which would be looked up twice, in every letter case, in a folder that lookup cannot open. The highest folder
     // found missing is kept, so that the files of its other subfolders are known gone too.
     std::set<std::string> missingFolders;
-    auto belowMissing = [&](std::string folder) {
-        for (;;) {
-            if (missingFolders.contains(folder)) {
+    auto belowMissing = [&](std::string_view folder) {
+        for (const std::string& missing : missingFolders) {
+            if (folder.starts_with(missing) && (folder.size() == missing.size() || folder[missing.size()] == '/')) {
                 return true;
             }
-            std::string parent = posix::DirectoryOf(folder);
-            if (parent == folder) {
-                return false;
-            }
-            folder = std::move(parent);
         }
+        return false;
     };
     auto noteMissing = [&](std::string folder) {
         if (IsDirectory(folder)) {
