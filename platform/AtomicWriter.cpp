@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "platform/Posix.h"
+#include "platform/SpareBuffers.h"
 #include "platform/WriterTemporaries.h"
 
 #include <algorithm>
@@ -85,7 +86,7 @@ AtomicWriter::AtomicWriter(const std::string& target, AtLink atLink)
     }
     // Held until the writer is gone, so that the start-up clean-up of a later copy leaves this file alone.
     lockFd_ = HoldTemporaryLock(fd_);
-    buffer_.reserve(kFlushAt + 4096);
+    buffer_ = TakeBuffer(kFlushAt + 4096);
 }
 
 AtomicWriter::~AtomicWriter() {
@@ -95,6 +96,7 @@ AtomicWriter::~AtomicWriter() {
     if (lockFd_ >= 0) {
         ::close(lockFd_);
     }
+    GiveBackBuffer(std::move(buffer_));
 }
 
 void AtomicWriter::Write(std::string_view bytes) {
