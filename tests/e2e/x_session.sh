@@ -3,6 +3,10 @@
 
 X_SESSION_PIDS=()
 
+# A desktop session runs in a UTF-8 locale, as Debian's are: xdotool reads the text it types in it, and Wine maps
+# the client's file names to Linux names through it. A caller's C or POSIX locale would test neither.
+export LC_ALL=C.UTF-8
+
 fail() {
     echo "FAIL: $*" >&2
     exit 1
