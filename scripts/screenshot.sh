@@ -33,13 +33,13 @@ file_of() { truncate -s "$2" "$work/files/$1"; echo "$work/files/$1"; }
 
 # A pack: comment flag, description, then "name:size" for each file. Sizes are summed as the editor does.
 pack() {
-    local flag=$1 description=$2 total=0 spec lines=()
+    local flag=$1 description=$2 total=0 entry lines=()
     shift 2
-    for spec in "$@"; do
+    for entry in "$@"; do
         local path
-        path=$(file_of "${spec%%:*}" "${spec##*:}")
-        lines+=("\"$path\",\"${spec##*:}\"")
-        total=$((total + ${spec##*:}))
+        path=$(file_of "${entry%%:*}" "${entry##*:}")
+        lines+=("\"$path\",\"${entry##*:}\"")
+        total=$((total + ${entry##*:}))
     done
     crlf "\"$flag\"" "\"$description\"" "\"$total\"" ${lines[@]+"${lines[@]}"} '"^DONE^","^DONE^"'
 }
