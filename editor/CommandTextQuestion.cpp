@@ -12,8 +12,8 @@ SaveChoice CommandTextQuestion::Confirm(const SaveFindings& findings) {
     commandTextOnly.commandText = findings.commandText;
     const FindingGroup group = DescribeFindings(commandTextOnly).at(0);
     std::string text = group.heading;
-    for (const std::string& item : group.items) {
-        text += "\r" + item;
+    for (const FindingItem& item : group.items) {
+        text += "\r" + item.text;
     }
     text += "\r" + group.note + " Save it as it is?";
     const MessageAnswer answer = messages_.Show(text, "Save", MessageIcon::Exclamation, MessageButtons::YesNo);
