@@ -20,6 +20,7 @@ MENUS = (
     [("menu item", "Offer List")]
     + [("menu item", f"Offer List #{n}") for n in range(1, 11)]
     + [
+        ("menu item", "Preview What Other Users Receive..."),
         ("menu item", "Setup"),
         ("menu item", "Re-Setup pkw (AutoFind mIRC INI File)"),
         ("menu item", "Re-Setup pkw (Specify mIRC INI File)"),
@@ -73,6 +74,8 @@ PICKER = [
     ("push button", "OK"),
     ("push button", "Cancel"),
 ]
+
+PREVIEW = [("text", "Lines other users receive"), ("push button", "Close")]
 
 OK_ONLY = [("push button", "OK")]
 QUESTION = [("push button", "Yes"), ("push button", "No"), ("push button", "Cancel")]
@@ -284,6 +287,17 @@ def run(program):
     tab_to(main, "Save Offer List")
     key("space")
     answer("Save", OK_ONLY, "Return")
+
+    # The preview, the last item of the Offer List menu: Tab reaches its lines and Close, Escape closes it.
+    key("alt+o")
+    key("Up")
+    key("Return")
+    preview = window("Preview")
+    check(preview, PREVIEW)
+    tab_to(preview, "Close")
+    tab_to(preview, "Lines other users receive")
+    key("Escape")
+    window_gone("Preview")
 
     # An unsaved edit, then list 2 from the menu: Escape keeps list 1, Enter saves it and goes on.
     # Pack 2 is chosen with the arrow keys among the pack buttons; Tab then stops at its box.
