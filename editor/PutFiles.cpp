@@ -14,10 +14,6 @@ using ascii::Decimal;
 
 constexpr std::size_t kNamedAtMost = 10;
 
-bool IsComment(const Pack& pack) {
-    return pack.CommentFlag == "1";
-}
-
 std::string Count(std::size_t n) {
     return Decimal(static_cast<long long>(n));
 }
@@ -45,6 +41,10 @@ std::string ShownPath(std::string_view path) {
     return shown;
 }
 
+bool TakesFiles(const Pack& pack) {
+    return pack.CommentFlag != "1";
+}
+
 FileForPack CheckFileForPack(const std::string& path, const Environment& env) {
     using Verdict = FileForPack::Verdict;
     FileForPack checked;
@@ -66,7 +66,7 @@ FileForPack CheckFileForPack(const std::string& path, const Environment& env) {
 PutResult PutFilesIntoPack(Model& model, const Environment& env, int n, const std::vector<std::string>& paths) {
     Pack& pack = model.List.Packs[n];
     PutResult result;
-    if (IsComment(pack)) {
+    if (!TakesFiles(pack)) {
         result.refused = true;
         return result;
     }
@@ -85,9 +85,9 @@ PutResult PutFilesIntoPack(Model& model, const Environment& env, int n, const st
             continue;
         }
         pack.Files[slot] = {path, Decimal(checked.length)};
-        result.slots.push_back(slot);
+        result.filledSlots.push_back(slot);
     }
-    if (!result.slots.empty()) {
+    if (!result.filledSlots.empty()) {
         pack.SizeBytes = SumOfFileSizes(pack);
     }
     return result;
@@ -111,7 +111,7 @@ void ReportLeftOut(Messages& messages, int n, std::size_t offered, const PutResu
 
 bool DropFilesOnPack(Model& model, const Environment& env, Messages& messages, int n,
                      const std::vector<std::string>& paths) {
-    if (IsComment(model.List.Packs[n])) {
+    if (!TakesFiles(model.List.Packs[n])) {
         return false;
     }
     model.CurrentPack = n;

@@ -34,14 +34,17 @@ struct FileForPack {
 };
 FileForPack CheckFileForPack(const std::string& path, const Environment& env);
 
+// Whether a pack takes files: a comment pack takes none.
+bool TakesFiles(const Pack& pack);
+
 struct LeftOutFile {
     std::string path;
     std::string why; // in words that follow the path
 };
 
 struct PutResult {
-    bool refused = false;   // a comment pack, which takes no files: nothing changed
-    std::vector<int> slots; // the slots filled, in the order of the files put in
+    bool refused = false;         // a comment pack, which takes no files: nothing changed
+    std::vector<int> filledSlots; // the slots filled, in the order of the files put in
     std::vector<LeftOutFile> leftOut;
 };
 

@@ -125,14 +125,14 @@ TEST(PutFilesIntoPack, FillsTheFreeSlotsInOrderAndLeavesOutWhatCannotGoIn) {
         }
         EXPECT_EQ(DroppedSlots(world), row.slots) << row.name;
         for (int s = 1; s <= kSlotCount; ++s) {
-            if (std::find(result.slots.begin(), result.slots.end(), s) == result.slots.end()) {
+            if (std::find(result.filledSlots.begin(), result.filledSlots.end(), s) == result.filledSlots.end()) {
                 EXPECT_EQ(world.model.List.Packs[3].Files[s], before.Files[s]) << row.name << ", slot " << s;
             }
         }
         EXPECT_EQ(world.model.List.Packs[3].SizeBytes, row.size) << row.name;
         EXPECT_EQ(leftOut, row.leftOut) << row.name;
         EXPECT_EQ(result.refused, world.model.List.Packs[3].CommentFlag == "1") << row.name;
-        EXPECT_EQ(result.slots.size() + result.leftOut.size(), result.refused ? 0 : paths.size()) << row.name;
+        EXPECT_EQ(result.filledSlots.size() + result.leftOut.size(), result.refused ? 0 : paths.size()) << row.name;
     }
 }
 
@@ -141,7 +141,7 @@ TEST(PutFilesIntoPack, ADosPathIsMeasuredThroughTheDriveMappingAndKeptAsItIs) {
     std::filesystem::create_directories(world.dir.path() / "wine" / "dosdevices");
     std::filesystem::create_directory_symlink(world.dir.path(), world.dir.path() / "wine" / "dosdevices" / "d:");
     const PutResult result = PutFilesIntoPack(world.model, world.env, 3, {"D:\\B.ZIP"});
-    EXPECT_EQ(result.slots, std::vector<int>{1});
+    EXPECT_EQ(result.filledSlots, std::vector<int>{1});
     EXPECT_EQ(world.model.List.Packs[3].Files[1], (PackFile{"D:\\B.ZIP", "2000"}));
 }
 
