@@ -23,8 +23,11 @@ namespace {
 constexpr int kWidth = 9360;
 constexpr int kMargin = 120;
 constexpr int kInner = kWidth - 2 * kMargin;
-constexpr int kLinesTop = 1020;
-constexpr int kLinesHeight = 4950;
+constexpr int kSummaryHeight = 480; // two lines
+constexpr int kAudienceTop = kMargin + kSummaryHeight + 60;
+constexpr int kAudienceHeight = 1140; // five lines: the sample names are long
+constexpr int kLinesTop = kAudienceTop + kAudienceHeight + 60;
+constexpr int kLinesHeight = 4500;
 constexpr int kCloseTop = kLinesTop + kLinesHeight + 120;
 
 const QColor kLostBackground(255, 200, 200);
@@ -139,7 +142,9 @@ PreviewWindow::PreviewWindow(const OfferList& list, const Environment& env, QWid
     QFont bold = summary_->font();
     bold.setBold(true);
     summary_->setFont(bold);
-    qt::PlaceInTwips(*summary_, kMargin, kMargin, kInner, 255);
+    summary_->setWordWrap(true);
+    summary_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    qt::PlaceInTwips(*summary_, kMargin, kMargin, kInner, kSummaryHeight);
 
     const QString names =
         QStringLiteral("Each line as an IRC server relays it to another user, at most %1 bytes with its CR LF: from "
@@ -155,7 +160,7 @@ PreviewWindow::PreviewWindow(const OfferList& list, const Environment& env, QWid
     audienceText->setTextFormat(Qt::PlainText);
     audienceText->setWordWrap(true);
     audienceText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    qt::PlaceInTwips(*audienceText, kMargin, 435, kInner, 510);
+    qt::PlaceInTwips(*audienceText, kMargin, kAudienceTop, kInner, kAudienceHeight);
 
     lines_ = MakeReadOnlyView(*this, "PreviewLines", "Lines other users receive");
     qt::PlaceInTwips(*lines_, kMargin, kLinesTop, kInner, kLinesHeight);
