@@ -117,10 +117,11 @@ QTextCharFormat RunFormat(const Run& run) {
     return format;
 }
 
-QString PartCaption(const PreviewPart& part, std::size_t budget) {
+QString PartCaption(const PreviewPart& part, std::size_t prefixBytes) {
     const QString to = part.delivery == Delivery::Notice ? QStringLiteral("notices to the nickname that asked")
                                                          : QStringLiteral("messages to the channel");
-    return QStringLiteral(": %1, at most %2 bytes of text a line").arg(to, Number(budget));
+    return QStringLiteral(": %1, relayed after a prefix of %2 bytes, at most %3 bytes of text a line")
+        .arg(to, Number(prefixBytes), Number(TextBudget(prefixBytes)));
 }
 
 } // namespace
@@ -163,6 +164,7 @@ PreviewWindow::PreviewWindow(const OfferList& list, const Environment& env, QWid
     qt::PlaceInTwips(*audienceText, kMargin, kAudienceTop, kInner, kAudienceHeight);
 
     lines_ = MakeReadOnlyView(*this, "PreviewLines", "Lines other users receive");
+    lines_->setAccessibleDescription(summary_->text()); // a screen reader hears the summary with the lines
     qt::PlaceInTwips(*lines_, kMargin, kLinesTop, kInner, kLinesHeight);
     FillLines(preview, sender, audience);
 
@@ -190,9 +192,10 @@ void PreviewWindow::FillLines(const Preview& preview, const std::string& sender,
             cursor.insertBlock(heading);
         }
         first = false;
-        const std::size_t budget = TextBudget(RelayPrefix(sender, audience, part.delivery).size());
+        const std::size_t prefixBytes = RelayPrefix(sender, audience, part.delivery).size();
+        const std::size_t budget = TextBudget(prefixBytes);
         cursor.insertText(qt::FromBytes(part.title), Bold());
-        cursor.insertText(PartCaption(part, budget), Plain());
+        cursor.insertText(PartCaption(part, prefixBytes), Plain());
         for (const PreviewLine& sent : part.lines) {
             cursor.insertBlock(line);
             const QString measure =

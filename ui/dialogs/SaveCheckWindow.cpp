@@ -53,6 +53,7 @@ SaveCheckWindow::SaveCheckWindow(const SaveFindings& findings, const qt::ClientT
     findings_ = MakeReadOnlyView(*this, "Findings", "What would fail other users");
     qt::PlaceInTwips(*findings_, kMargin, 420, kInner, 3390);
     intro->setBuddy(findings_);
+    findings_->setAccessibleDescription(intro->text());
     FillFindings(findings, clientText);
 
     if (!findings.changedSizes.empty()) {

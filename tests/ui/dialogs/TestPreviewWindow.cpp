@@ -78,6 +78,11 @@ TEST_F(PreviewWindowTest, ShowsEveryLineOtherUsersReceiveInTheOrderTheyArrive) {
             }
         }
         EXPECT_EQ(Child<QLabel>(dialog, "PreviewSummary").text().toStdString(), preview.summary);
+        EXPECT_EQ(Child<QTextEdit>(dialog, "PreviewLines").accessibleDescription().toStdString(), preview.summary);
+        EXPECT_TRUE(text.contains(QStringLiteral("Answer to XDCC LIST: notices to the nickname that asked, relayed "
+                                                 "after a prefix of %1 bytes, at most %2 bytes of text a line")
+                                      .arg(preview.parts[0].lines.at(0).measure.prefixBytes)
+                                      .arg(kIrcLineBytes - 2 - preview.parts[0].lines.at(0).measure.prefixBytes)));
         EXPECT_EQ(preview.cutCount, 0u);
         EXPECT_TRUE(MarkedRuns(Child<QTextEdit>(dialog, "PreviewLines"), StruckOut).isEmpty());
     });
