@@ -119,7 +119,8 @@ std::vector<FindingGroup> DescribeFindings(const SaveFindings& findings) {
         FindingGroup& group = groups.emplace_back();
         group.heading = "Files of offered packs that mIRC could not send:";
         for (const MissingFile& file : findings.missingFiles) {
-            group.items.push_back(Where(file.pack, file.slot) + file.path + " " + file.why + ".");
+            group.items.push_back(
+                {Where(file.pack, file.slot) + file.path + " " + file.why + ".", IsDosPath(file.path)});
         }
         group.note = "Whoever asks for their packs would get an error instead of the file.";
     }
@@ -127,8 +128,9 @@ std::vector<FindingGroup> DescribeFindings(const SaveFindings& findings) {
         FindingGroup& group = groups.emplace_back();
         group.heading = "Files whose size has changed since they were picked:";
         for (const ChangedSize& file : findings.changedSizes) {
-            group.items.push_back(Where(file.pack, file.slot) + file.path + " was " + file.storedSize +
-                                  " bytes and is " + Decimal(file.currentSize) + " bytes now.");
+            group.items.push_back({Where(file.pack, file.slot) + file.path + " was " + file.storedSize +
+                                       " bytes and is " + Decimal(file.currentSize) + " bytes now.",
+                                   IsDosPath(file.path)});
         }
         group.note = "The offer shows the sizes stored when the files were picked, unless the current ones are taken.";
     }
@@ -142,7 +144,7 @@ std::vector<FindingGroup> DescribeFindings(const SaveFindings& findings) {
             if (line.tooLongToSend) {
                 item += ", and some servers close mIRC's connection for a line this long";
             }
-            group.items.push_back(item + ".");
+            group.items.push_back({item + ".", false});
         }
         group.note = findings.cutSummary;
     }
@@ -150,7 +152,7 @@ std::vector<FindingGroup> DescribeFindings(const SaveFindings& findings) {
         FindingGroup& group = groups.emplace_back();
         group.heading = "mIRC would take parts of this offer as commands when it sends it to other users:";
         for (const CommandText& item : findings.commandText) {
-            group.items.push_back(item.where + ": \"" + item.part + "\"");
+            group.items.push_back({item.where + ": \"" + item.part + "\"", true});
         }
         group.note = "\" | \" ends a command and runs what follows, \"$\" and \"%\" start mIRC's identifiers and "
                      "variables.";

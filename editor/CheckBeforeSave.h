@@ -62,10 +62,17 @@ SaveFindings CheckBeforeSave(const OfferList& list, const Environment& env, cons
 void TakeCurrentSizes(OfferList& list, const std::vector<ChangedSize>& changed);
 
 // The findings in words, one group per kind in the order above: a heading, a line per finding, and a note on what
-// it means for other users.
+// it means for other users. A line that quotes the list's own text (a description, a template, a DOS path) holds it
+// in the client's code page; every other line is this system's text (a native path, a system's reason), and the
+// rest of each line is ASCII.
+struct FindingItem {
+    std::string text;
+    bool clientText = false;
+    bool operator==(const FindingItem&) const = default;
+};
 struct FindingGroup {
     std::string heading;
-    std::vector<std::string> items;
+    std::vector<FindingItem> items;
     std::string note;
 };
 std::vector<FindingGroup> DescribeFindings(const SaveFindings& findings);

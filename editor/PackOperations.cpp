@@ -1,12 +1,10 @@
 #include "editor/PackOperations.h"
 
+#include "editor/PutFiles.h"
 #include "editor/Reports.h"
 #include "model/PackFigures.h"
 #include "model/StorableText.h"
-#include "platform/ClientView.h"
-#include "platform/Files.h"
 
-#include <cstdint>
 #include <utility>
 
 namespace pkw {
@@ -41,21 +39,11 @@ bool SetCommentFlag(Model& model, bool checked) {
 }
 
 std::optional<std::string> PickRefusal(std::string_view path) {
-    const bool full = (!path.empty() && path.front() == '/') || IsDosPath(path);
-    const char* why =
-        !full                                      ? "is not a full path, which mIRC could not find"
-        : path.find('"') != std::string_view::npos ? "holds a double quote, which an offer list file cannot hold"
-        : path.find_first_of("\r\n") != path.npos  ? "holds a line break, which an offer list file cannot hold"
-                                                   : nullptr;
-    if (why == nullptr) {
+    const std::optional<std::string> why = PathRefusalReason(path);
+    if (!why) {
         return std::nullopt;
     }
-    // A line break would garble the message box itself.
-    std::string shown(path);
-    for (char& c : shown) {
-        c = (c == '\r' || c == '\n') ? '?' : c;
-    }
-    return "Packwise cannot put the file " + shown + " into a pack\rIts path " + why +
+    return "Packwise cannot put the file " + ShownPath(path) + " into a pack\rIts path " + *why +
            ". Rename the file or its folder and pick it again.";
 }
 
@@ -68,20 +56,19 @@ void PickFileIntoSelectedSlot(Model& model, const Environment& env, Messages& me
         return;
     }
     const std::string& path = *picked;
-    if (const std::optional<std::string> refusal = PickRefusal(path)) {
-        messages.Show(*refusal, "Notice", MessageIcon::Information, MessageButtons::Ok);
+    const FileForPack checked = CheckFileForPack(path, env);
+    if (checked.verdict == FileForPack::Verdict::PathRefused) {
+        messages.Show(PickRefusal(path).value_or(""), "Notice", MessageIcon::Information, MessageButtons::Ok);
         return;
     }
-    std::int64_t length = 0;
-    const std::string native = NativePathOf(path, env.WinePrefix, CodePage(env.CodePage)).value_or(path);
-    if (const FileStatus status = FileLength(native, length)) {
-        ReportFileError(messages, *status, "The file was not put into the pack.");
+    if (checked.error) {
+        ReportFileError(messages, *checked.error, "The file was not put into the pack.");
         return;
     }
     Pack& pack = CurrentPackOf(model);
     PackFile& slot = pack.Files[model.SelectedFile[model.CurrentPack]];
     slot.FileName = path;
-    slot.FileSize = std::to_string(length);
+    slot.FileSize = std::to_string(checked.length);
     pack.SizeBytes = SumOfFileSizes(pack);
 }
 

@@ -23,12 +23,13 @@ bool SetCommentFlag(Model& model, bool checked);
 
 // Why a picked file cannot go into a pack, as the message the user is shown; nothing when it can. Only what an offer
 // list file cannot store stops a file (a double quote, a line break), and a path that is neither a full native path
-// nor a DOS path: every other name reaches the client, through a link where the client could not take it as it is.
+// nor a DOS path (PathRefusalReason): every other name reaches the client, through a link where the client could not
+// take it as it is.
 std::optional<std::string> PickRefusal(std::string_view path);
 
 // Puts the file the user picks into the selected slot of the current pack and sums the pack. Nothing happens to a
 // comment pack, after a cancel, or when the file cannot go into a pack (PickRefusal) or its length cannot be read
-// (the user is told why). A DOS path's length is read through the Wine prefix's drive mapping.
+// (the user is told why). A DOS path's length is read through the Wine prefix's drive mapping (CheckFileForPack).
 void PickFileIntoSelectedSlot(Model& model, const Environment& env, Messages& messages, FilePicker& picker);
 
 // Empties the selected slot of the current pack and sums the pack. Returns false for a comment pack: nothing is

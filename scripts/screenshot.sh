@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Takes docs/main-window.png: the main window over a realistic offer, in a private X server.
+# Takes docs/main-window.png, the main window over a realistic offer, and docs/preview.png, the preview of what other
+# users receive for it (its one-line answer to XDCC LIST is cut by the server), in a private X server.
 # Usage: scripts/screenshot.sh [path of pkwwin]   (default: build/release/pkwwin)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -33,13 +34,13 @@ file_of() { truncate -s "$2" "$work/files/$1"; echo "$work/files/$1"; }
 
 # A pack: comment flag, description, then "name:size" for each file. Sizes are summed as the editor does.
 pack() {
-    local flag=$1 description=$2 total=0 spec lines=()
+    local flag=$1 description=$2 total=0 entry lines=()
     shift 2
-    for spec in "$@"; do
+    for entry in "$@"; do
         local path
-        path=$(file_of "${spec%%:*}" "${spec##*:}")
-        lines+=("\"$path\",\"${spec##*:}\"")
-        total=$((total + ${spec##*:}))
+        path=$(file_of "${entry%%:*}" "${entry##*:}")
+        lines+=("\"$path\",\"${entry##*:}\"")
+        total=$((total + ${entry##*:}))
     done
     crlf "\"$flag\"" "\"$description\"" "\"$total\"" ${lines[@]+"${lines[@]}"} '"^DONE^","^DONE^"'
 }
@@ -58,7 +59,10 @@ pack() {
     pack 0 "Text editor 2.1 (shareware)" edit21.zip:356120
     pack 0 "Unzip utility" unzip.zip:98304 unzip.txt:999
     pack 0 "Font pack" fonts.zip:512000
-    for _ in $(seq 10 22); do pack 0 ""; done
+    pack 0 "Icon collection, 200 icons" icons.zip:233472
+    pack 0 "Screen saver: aquarium" aquarium.zip:402114
+    pack 0 "Chess engine and opening book" chess.zip:611800 book.bin:140000
+    for _ in $(seq 13 22); do pack 0 ""; done
 } >"$work/program/pkw1.ini"
 
 start_x_session "$work" 660x500x24
@@ -69,3 +73,11 @@ window=$(wait_for_window "Packwise for Windows")
 xdotool windowactivate --sync "$window"
 import -window root "$root/docs/main-window.png"
 echo "wrote $root/docs/main-window.png"
+
+# The preview, the last item of the Offer List menu, moved to the top left so that the small screen shows all of it.
+xdotool key --clearmodifiers alt+o Up Return
+preview=$(wait_for_window "Preview")
+xdotool windowmove "$preview" 0 0
+sleep 0.5 # the window manager moves the frame, then the program redraws
+import -window "$preview" "$root/docs/preview.png"
+echo "wrote $root/docs/preview.png"

@@ -20,6 +20,7 @@ MENUS = (
     [("menu item", "Offer List")]
     + [("menu item", f"Offer List #{n}") for n in range(1, 11)]
     + [
+        ("menu item", "Preview What Other Users Receive..."),
         ("menu item", "Setup"),
         ("menu item", "Re-Setup pkw (AutoFind mIRC INI File)"),
         ("menu item", "Re-Setup pkw (Specify mIRC INI File)"),
@@ -73,6 +74,9 @@ PICKER = [
     ("push button", "OK"),
     ("push button", "Cancel"),
 ]
+
+PREVIEW = [("text", "Lines other users receive"), ("push button", "Close")]
+SAVE_CHECK = [("text", "What would fail other users"), ("push button", "Save anyway"), ("push button", "Cancel")]
 
 OK_ONLY = [("push button", "OK")]
 QUESTION = [("push button", "Yes"), ("push button", "No"), ("push button", "Cancel")]
@@ -284,6 +288,33 @@ def run(program):
     tab_to(main, "Save Offer List")
     key("space")
     answer("Save", OK_ONLY, "Return")
+
+    # The preview, the last item of the Offer List menu: Tab reaches its lines and Close, Escape closes it.
+    key("alt+o")
+    key("Up")
+    key("Return")
+    preview = window("Preview")
+    check(preview, PREVIEW)
+    tab_to(preview, "Close")
+    tab_to(preview, "Lines other users receive")
+    key("Escape")
+    window_gone("Preview")
+
+    # Text the client would run: Save shows the check window first, and Escape there cancels the save.
+    first = tab_to(main, "Description of pack 1")
+    key("End")
+    type_text(" $me")
+    tab_to(main, "Save Offer List")
+    key("space")
+    check_window = window("Check Before Saving")
+    check(check_window, SAVE_CHECK)
+    tab_to(check_window, "Cancel")
+    key("Escape")
+    window_gone("Check Before Saving")
+    tab_to(main, "Description of pack 1")
+    key("End", "BackSpace", "BackSpace", "BackSpace", "BackSpace")
+    if text_of(first) != "Keyboard pack":
+        fail(f'pack 1\'s box holds "{text_of(first)}" after the check was cancelled')
 
     # An unsaved edit, then list 2 from the menu: Escape keeps list 1, Enter saves it and goes on.
     # Pack 2 is chosen with the arrow keys among the pack buttons; Tab then stops at its box.

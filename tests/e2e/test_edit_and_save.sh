@@ -8,13 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x_session.sh"
 make_world "$@"
 
-# A list 1 that can be saved: its nickname is no longer the default.
-{
-    printf '%s\r\n' '"2.00"' '"Tester"' "\"$windows/mirc.ini\"" '"0"' '"1"' '"1"' '"top %N%"' '"%T% packs"' '"#%P% %D%"'
-    for _ in $(seq 22); do
-        printf '%s\r\n' '"0"' '""' '"0"' '"^DONE^","^DONE^"'
-    done
-} >"$program/pkw1.ini"
+write_list_one
 
 start_pkwwin
 main=$(wait_for_window "Packwise for Windows")

@@ -3,6 +3,10 @@
 
 X_SESSION_PIDS=()
 
+# A desktop session runs in a UTF-8 locale, as Debian's are: xdotool reads the text it types in it, and Wine maps
+# the client's file names to Linux names through it. A caller's C or POSIX locale would test neither.
+export LC_ALL=C.UTF-8
+
 fail() {
     echo "FAIL: $*" >&2
     exit 1
@@ -97,13 +101,15 @@ click_twips_in_dialog() {
 
 # One world per test: a fresh program folder holding a copy of pkwwin (the program keeps its files beside its
 # executable), a Wine Windows directory with the fixture mirc.ini, and a HOME of its own. Sets work, program,
-# windows; everything it starts, and the folder, go when the script exits.
+# windows; everything it starts, and the folder, go when the script exits, and so does every process whose PID the
+# test adds to helper_pids.
 make_world() {
     [ $# -eq 1 ] && [ -x "$1" ] || fail "usage: $0 PATH_OF_PKWWIN"
     local pkwwin
     pkwwin=$(realpath "$1")
     work=$(mktemp -d)
     app_pid=
+    helper_pids=()
     trap end_world EXIT
     program="$work/program"
     windows="$work/wine/drive_c/windows"
@@ -113,12 +119,24 @@ make_world() {
     cp "$(dirname "${BASH_SOURCE[0]}")/../fixtures/e2e/mirc.ini" "$windows/mirc.ini"
 }
 
+# A list 1 with no packs that can be saved as it is: its nickname "Tester" is no longer the default.
+write_list_one() {
+    {
+        printf '%s\r\n' '"2.00"' '"Tester"' "\"$windows/mirc.ini\"" '"0"' '"1"' '"1"' '"top %N%"' '"%T% packs"' \
+            '"#%P% %D%"'
+        for _ in $(seq 22); do
+            printf '%s\r\n' '"0"' '""' '"0"' '"^DONE^","^DONE^"'
+        done
+    } >"$program/pkw1.ini"
+}
+
 end_world() {
     set +e
-    if [ -n "$app_pid" ]; then
-        kill "$app_pid" 2>/dev/null
-        wait "$app_pid" 2>/dev/null
-    fi
+    local pid
+    for pid in ${app_pid:+"$app_pid"} ${helper_pids[@]+"${helper_pids[@]}"}; do
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    done
     stop_x_session
     rm -rf "$work"
 }

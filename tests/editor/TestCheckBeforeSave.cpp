@@ -7,6 +7,12 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace pkw {
+void PrintTo(const FindingItem& item, std::ostream* out) {
+    *out << (item.clientText ? "client text " : "system text ") << testing::PrintToString(item.text);
+}
+} // namespace pkw
+
 namespace pkw::test {
 namespace {
 
@@ -165,14 +171,20 @@ TEST(DescribeFindings, NamesEachFindingWhereTheUserFindsIt) {
     findings.commandText = {{"pack 1", "Best of | /quit"}};
     const std::vector<FindingGroup> groups = DescribeFindings(findings);
     ASSERT_EQ(groups.size(), 4u);
-    EXPECT_EQ(groups[0].items, std::vector<std::string>{"Pack 3, file 2: D:\\G\\DEMO.ZIP no longer exists."});
-    EXPECT_EQ(groups[1].items,
-              std::vector<std::string>{"Pack 1, file 1: /UTIL/A.ZIP was 20000 bytes and is 20100 bytes now."});
-    EXPECT_EQ(groups[2].items, std::vector<std::string>{"Answer to XDCC LIST, line 1: 1830 bytes as relayed; the last "
-                                                        "1318 bytes would not arrive, and some servers close mIRC's "
-                                                        "connection for a line this long."});
+    // A DOS path and quoted text are the client's; a native path and the line measures are this system's.
+    const std::vector<FindingItem> missing{{"Pack 3, file 2: D:\\G\\DEMO.ZIP no longer exists.", true}};
+    const std::vector<FindingItem> changed{
+        {"Pack 1, file 1: /UTIL/A.ZIP was 20000 bytes and is 20100 bytes now.", false}};
+    const std::vector<FindingItem> cut{{"Answer to XDCC LIST, line 1: 1830 bytes as relayed; the last 1318 bytes "
+                                        "would not arrive, and some servers close mIRC's connection for a line this "
+                                        "long.",
+                                        false}};
+    const std::vector<FindingItem> commandText{{"pack 1: \"Best of | /quit\"", true}};
+    EXPECT_EQ(groups[0].items, missing);
+    EXPECT_EQ(groups[1].items, changed);
+    EXPECT_EQ(groups[2].items, cut);
     EXPECT_EQ(groups[2].note, "1 of 7 lines would be cut by the server.");
-    EXPECT_EQ(groups[3].items, std::vector<std::string>{"pack 1: \"Best of | /quit\""});
+    EXPECT_EQ(groups[3].items, commandText);
     EXPECT_TRUE(DescribeFindings(SaveFindings{}).empty());
 }
 

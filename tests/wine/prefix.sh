@@ -5,6 +5,8 @@ set -euo pipefail
 [ $# -eq 2 ] || { echo "usage: $0 make|remove PREFIX" >&2; exit 2; }
 prefix=$2
 export WINEPREFIX="$prefix" WINEDEBUG=-all
+# The locale of the desktop session the cases run in (see x_session.sh).
+export LC_ALL=C.UTF-8
 # No Mono or Gecko install prompt, and no menu entries written into a home folder.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 

@@ -1,10 +1,10 @@
 #include "ui/main/MainWindow.h"
 
 #include "editor/ListSwitching.h"
-#include "editor/Save.h"
 #include "editor/Startup.h"
 #include "editor/UnsavedChanges.h"
 #include "ui/dialogs/InfoWindows.h"
+#include "ui/dialogs/PreviewWindow.h"
 #include "ui/main/PackEditor.h"
 #include "ui/main/PackOptionIcons.h"
 #include "ui/options/OptionsWindow.h"
@@ -24,6 +24,7 @@ MainWindow::MainWindow(Model& model, const Environment& env, Messages& messages,
     , model_(model)
     , env_(env)
     , messages_(messages)
+    , saveCheck_(CodePage(env.CodePage), this)
     , picker_(picker) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Packwise for Windows"));
@@ -53,6 +54,10 @@ void MainWindow::BuildMenus() {
         connect(item, &QAction::triggered, this, [this, n] { SwitchList(n); });
         pkwCheck_[n] = item;
     }
+    lists->addSeparator();
+    QAction* preview = lists->addAction(QStringLiteral("&Preview What Other Users Receive..."));
+    preview->setObjectName(QStringLiteral("PreviewOffer"));
+    connect(preview, &QAction::triggered, this, &MainWindow::PreviewClicked);
 
     QMenu* setup = menuBar()->addMenu(QStringLiteral("&Setup"));
     setup->setObjectName(QStringLiteral("setuptop"));
@@ -104,27 +109,48 @@ void MainWindow::ResetToListOne() {
     packEditor_->ShowPackOne();
 }
 
+void MainWindow::ShowChangesSince(const OfferList& before) {
+    if (model_.List != before) {
+        RefreshView();
+    } else {
+        ShowListChecks();
+    }
+}
+
 void MainWindow::SwitchList(int n) {
     packEditor_->StoreTypedDescription();
+    const OfferList before = model_.List;
     if (!OfferToSaveChanges(model_, env_, messages_, saveCheck_) ||
         !SwitchToList(model_, n, env_, messages_, [this] { RefreshView(); })) {
-        // Choosing the item toggled its check mark; the list in memory has not changed.
-        ShowListChecks();
+        // Choosing the item toggled its check mark; the list in memory is still the same list.
+        ShowChangesSince(before);
     }
 }
 
 void MainWindow::Resetup(LocateMode mode) {
     packEditor_->StoreTypedDescription();
-    if (OfferToSaveChanges(model_, env_, messages_, saveCheck_) && RunResetup(model_, mode, env_, messages_, picker_)) {
+    const OfferList before = model_.List;
+    if (!OfferToSaveChanges(model_, env_, messages_, saveCheck_)) {
+        ShowChangesSince(before);
+    } else if (RunResetup(model_, mode, env_, messages_, picker_)) {
         ResetToListOne();
     }
 }
 
+void MainWindow::PreviewClicked() {
+    packEditor_->StoreTypedDescription();
+    ShowPreviewWindow(model_.List, env_, this);
+}
+
 void MainWindow::SaveClicked() {
     packEditor_->StoreTypedDescription();
-    // Redrawn only after a save that ran to its end; a refused or failed save leaves the window as it is.
+    const OfferList before = model_.List;
+    // Redrawn after a save that ran to its end; a refused or failed save leaves the window as it is, unless the
+    // check before it took the files' current sizes.
     if (SaveAndRemember(model_, env_, messages_, saveCheck_) == SaveOutcome::Saved) {
         RefreshView();
+    } else {
+        ShowChangesSince(before);
     }
 }
 
@@ -140,7 +166,9 @@ void MainWindow::ExitClicked() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     packEditor_->StoreTypedDescription();
+    const OfferList before = model_.List;
     if (!OfferToSaveChanges(model_, env_, messages_, saveCheck_)) {
+        ShowChangesSince(before);
         event->ignore();
         return;
     }

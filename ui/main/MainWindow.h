@@ -1,10 +1,10 @@
 #pragma once
 
-#include "editor/CommandTextQuestion.h"
 #include "editor/Seams.h"
 #include "editor/Setup.h"
 #include "model/Model.h"
 #include "platform/Environment.h"
+#include "ui/dialogs/SaveCheckWindow.h"
 
 #include <QMainWindow>
 
@@ -14,10 +14,10 @@ namespace pkw {
 
 class PackEditor;
 
-// The main window (Form1): the pack editor, the Offer List, Setup and About menus, and the Save, More Options and
-// Exit buttons. Messages and the file picker are handed in, so that tests answer them; the picker remembers a
-// cancel, because closing the window right after one ends the program without the commands window. The controls
-// are empty until the first ResetToListOne, which comes before the window is shown.
+// The main window (Form1): the pack editor, the Offer List (with the preview of what other users receive), Setup and
+// About menus, and the Save, More Options and Exit buttons. Messages and the file picker are handed in, so that tests
+// answer them; the picker remembers a cancel, because closing the window right after one ends the program without the
+// commands window. The controls are empty until the first ResetToListOne, which comes before the window is shown.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -43,14 +43,18 @@ private:
 
     void SwitchList(int n);
     void Resetup(LocateMode mode);
+    void PreviewClicked();
     void SaveClicked();
+    // After a save that did not complete: a redraw when the list in memory changed all the same (the check before
+    // Save took the files' current sizes), else only the check marks of the list menu.
+    void ShowChangesSince(const OfferList& before);
     void MoreOptionsClicked();
     void ExitClicked();
 
     Model& model_;
     const Environment& env_;
     Messages& messages_;
-    CommandTextQuestion saveCheck_{messages_}; // what Save asks about its findings first
+    QtSaveCheck saveCheck_; // what Save shows of its findings first
     RememberingPicker& picker_;
     PackEditor* packEditor_ = nullptr;
     Numbered<QAction*, kListCount> pkwCheck_{};

@@ -1,8 +1,10 @@
 #include "ui/main/PackEditor.h"
 
+#include "editor/PutFiles.h"
 #include "model/PackFigures.h"
 #include "platform/ClientView.h"
 #include "templates/Templates.h"
+#include "ui/main/PackDrops.h"
 #include "ui/main/PackOptionIcons.h"
 #include "ui/main/RowOptionButton.h"
 #include "ui/qt/Text.h"
@@ -88,6 +90,8 @@ PackEditor::PackEditor(Model& model, const Environment& env, Messages& messages,
     , messages_(messages)
     , picker_(picker) {
     setObjectName(QStringLiteral("PackEditor"));
+    drops_ = new PackDrops([this](int n) { return TakesFiles(model_.List.Packs[n]); },
+                           [this](int n, const std::vector<std::string>& paths) { FilesDropped(n, paths); }, this);
     // Created in the order in which Tab moves through them.
     BuildPackRows();
     BuildFileSlots();
@@ -120,6 +124,7 @@ void PackEditor::BuildPackRows() {
         QLabel* label =
             MakeLabel(*frame, QStringLiteral("PackNumber") + number, number, ColumnLeft(n), top + 15, 285, 225);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        drops_->Watch(*label, [n] { return n; });
 
         auto* entry = new RowOptionButton(frame);
         entry->setObjectName(QStringLiteral("Entries") + number);
@@ -127,6 +132,7 @@ void PackEditor::BuildPackRows() {
         PlaceInTwips(*entry, ColumnLeft(n) + 330, top + 15, 240, 225);
         entriesGroup_->addButton(entry, n);
         entries_[n] = entry;
+        drops_->Watch(*entry, [n] { return n; });
     }
     for (int n = 1; n <= kPackCount; ++n) {
         const int top = kFrameTitle + RowOf(n) * kPackRowHeight;
@@ -136,6 +142,7 @@ void PackEditor::BuildPackRows() {
         PlaceInTwips(*box, ColumnLeft(n) + 600, top, kColumnWidth - 690, 255);
         box->installEventFilter(this);
         qt::AcceptOnlyClientText(*box, clientText_);
+        drops_->Watch(*box, [n] { return n; });
         entryDesc_[static_cast<std::size_t>(n - 1)] = box;
     }
     connect(entriesGroup_, &QButtonGroup::idClicked, this, &PackEditor::SelectPack);
@@ -143,6 +150,7 @@ void PackEditor::BuildPackRows() {
 
 void PackEditor::BuildFileSlots() {
     filesFrame_ = MakeFrame(*this, "FilesFrame", QString(), kMargin, kFilesFrameTop, kLeftWidth, kFilesFrameHeight);
+    drops_->Watch(*filesFrame_, [this] { return model_.CurrentPack; });
     fileEntriesGroup_ = new QButtonGroup(this);
     for (int n = 1; n <= kSlotCount; ++n) {
         auto* slot = new RowOptionButton(filesFrame_);
@@ -359,6 +367,14 @@ void PackEditor::DeleteClicked() {
 void PackEditor::InsertClicked() {
     InsertPack(model_.List, model_.CurrentPack);
     Refresh();
+}
+
+// A drop moves no focus: what is being typed is stored before the redraw would put the model's text back.
+void PackEditor::FilesDropped(int n, const std::vector<std::string>& paths) {
+    StoreTypedDescription();
+    if (DropFilesOnPack(model_, env_, messages_, n, paths)) {
+        Refresh();
+    }
 }
 
 void PackEditor::SwapClicked() {

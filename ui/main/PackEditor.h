@@ -7,6 +7,8 @@
 
 #include <QWidget>
 #include <array>
+#include <string>
+#include <vector>
 
 class QButtonGroup;
 class QCheckBox;
@@ -16,10 +18,12 @@ class QLineEdit;
 
 namespace pkw {
 
+class PackDrops;
 class RowOptionButton;
 
 // The pack editor of the main window: the 22 pack rows with their descriptions, the current pack's 22 file slots,
-// the file and info frames and the four pack option buttons. Every handler changes the model through the editor's
+// the file and info frames and the four pack option buttons. Files dragged from a file manager onto a pack's row, or
+// onto the current pack's files, go into that pack's free slots. Every handler changes the model through the editor's
 // operations and redraws the whole editor from it (Refresh). Laid out in twips over the main window's area below the
 // menu bar, which it shares with the window's command buttons.
 class PackEditor : public QWidget {
@@ -74,6 +78,7 @@ private:
     void DeleteClicked();
     void InsertClicked();
     void SwapClicked();
+    void FilesDropped(int n, const std::vector<std::string>& paths);
 
     Model& model_;
     const Environment& env_;
@@ -81,7 +86,8 @@ private:
     Messages& messages_;
     FilePicker& picker_;
     SwapState swap_;
-    bool filling_ = false; // while Refresh sets the controls
+    PackDrops* drops_ = nullptr; // files dragged onto a pack's row or onto the current pack's files
+    bool filling_ = false;       // while Refresh sets the controls
 
     // Controls indexed as they are numbered: packs and slots from 1, description boxes from 0.
     Numbered<RowOptionButton*, kPackCount> entries_{};

@@ -66,6 +66,10 @@ protected:
     }
     std::string TotalSize() { return Control<QLabel>("TotalSize").text().toStdString(); }
     void Click(const std::string& name) { ClickChild(*window, name.c_str()); }
+    // Presses Save anyway in the check window that the next Save opens.
+    void SaveAnywayAfterTheCheck() {
+        script.OnNextDialog([](QDialog& check) { ClickChild(check, "SaveAnyway"); });
+    }
 
     // A file of `size` bytes in its own temporary folder.
     std::string MakeFile(const std::string& name, std::size_t size) {

@@ -64,7 +64,7 @@ TEST_F(BadFiles, AFilePickedButGoneBeforeItsSizeIsTakenIsNotPutInAndTheUserIsTol
     EXPECT_EQ(SlotCaption(1), "");
 }
 
-TEST_F(BadFiles, AFileThatVanishesAfterItWasPickedStaysInThePackAndTheSaveCompletes) {
+TEST_F(BadFiles, AFileThatVanishesAfterItWasPickedStaysInThePackAndSaveAnywayCompletes) {
     const std::string path = MakeFile("song.mid", 2048);
     Open();
     Click("EntryDesc0");
@@ -74,7 +74,9 @@ TEST_F(BadFiles, AFileThatVanishesAfterItWasPickedStaysInThePackAndTheSaveComple
     ASSERT_EQ(model.List.Packs[1].Files[1].FileName, path);
     std::filesystem::remove(path);
 
+    SaveAnywayAfterTheCheck();
     Click("Save");
+    EXPECT_EQ(script.DialogsOpened(), std::vector<std::string>{"SaveCheck"}) << "the check names the file first";
     EXPECT_EQ(Last().text, "Done Saving Offer List #1...");
     EXPECT_EQ(model.List.Packs[1].Files[1], (PackFile{path, "2048"})) << "nothing the user entered is dropped";
     EXPECT_NE(ReadFile(program.file("PKW1.INI")).find("\"" + path + "\",\"2048\""), std::string::npos);

@@ -55,6 +55,7 @@ TEST_F(BadInputTyped, AMegabytePastedIntoADescriptionIsKeptAsTheBoxShowsItOnOneL
     EXPECT_EQ(stored.find_first_of("\r\n\""), std::string::npos);
     EXPECT_EQ(stored.rfind("line 0 of a 'huge' paste  line ", 0), 0u) << stored.substr(0, 80);
 
+    SaveAnywayAfterTheCheck(); // its one line is far longer than the server relays
     Save();
     ExpectEverySavedFileIsCrLfText();
     EXPECT_NE(ReadFile(program.file("remote.add")).find(stored), std::string::npos) << "the pack is offered";

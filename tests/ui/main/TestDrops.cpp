@@ -1,0 +1,143 @@
+#include "tests/ui/main/MainWindowFixture.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace pkw::test {
+namespace {
+
+// Files dragged from a file manager (text/uri-list) onto the pack editor.
+class Drops : public MainWindowTest {
+protected:
+    Drops() {
+        model.List.Packs[3].Description = "Drop target";
+        model.List.Packs[4] = Pack{"-- Comment --", "0", "1", {}};
+    }
+
+    // A drag that enters `target`, moves over it and drops `paths` there, as Qt delivers a drag from another
+    // program; the drop's own work runs once the event loop has finished the drop. Returns whether the drag was
+    // shown as allowed.
+    bool DragAndDrop(const std::string& target, const std::vector<std::string>& paths,
+                     Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction, bool urlsAtTheDrop = true) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const std::string& path : paths) {
+            urls << QUrl::fromLocalFile(QString::fromStdString(path));
+        }
+        data.setUrls(urls);
+        QWidget& widget = Control<QWidget>(target);
+        const QPoint at = widget.rect().center();
+        QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&widget, &enter);
+        QDragMoveEvent move(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&widget, &move);
+        const bool allowed = enter.isAccepted() && move.isAccepted();
+        if (allowed) {
+            EXPECT_EQ(move.dropAction(), Qt::CopyAction) << "a dropped file is copied, never moved";
+            QMimeData none;
+            QDropEvent drop(QPointF(at), offered, urlsAtTheDrop ? &data : &none, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&widget, &drop);
+            EXPECT_TRUE(drop.isAccepted());
+            QCoreApplication::processEvents();
+        }
+        return allowed;
+    }
+};
+
+TEST_F(Drops, FilesDroppedOnAPackFillItsFreeSlotsInOrder) {
+    struct Row {
+        const char* target;
+        bool packThreeCurrentFirst;
+    };
+    const Row rows[] = {
+        {"Entries3", false},    // the pack's option button
+        {"EntryDesc2", false},  // its description box
+        {"PackNumber3", false}, // its number
+        {"FileEntries5", true}, // a slot of its file list, while it is the current pack
+        {"FilesFrame", true},   // the frame around its file list
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.target);
+        model.List.Packs[3].Files = {};
+        model.List.Packs[3].Files[1] = {"/old/kept.zip", "10"};
+        model.List.Packs[3].SizeBytes = "10";
+        Open();
+        if (row.packThreeCurrentFirst) {
+            Click("Entries3");
+        }
+        const std::string a = MakeFile("a.zip", 3072);
+        const std::string b = MakeFile("b.zip", 1024);
+        EXPECT_TRUE(DragAndDrop(row.target, {a, b}));
+        EXPECT_EQ(model.CurrentPack, 3);
+        EXPECT_EQ(model.List.Packs[3].Files[2], (PackFile{a, "3072"}));
+        EXPECT_EQ(model.List.Packs[3].Files[3], (PackFile{b, "1024"}));
+        EXPECT_EQ(model.List.Packs[3].SizeBytes, "4106");
+        EXPECT_TRUE(Entry(3).isChecked());
+        EXPECT_EQ(SlotCaption(2), a + " - 3kb");
+        EXPECT_EQ(SlotCaption(3), b + " - 1kb");
+        EXPECT_TRUE(messages.shown.empty()) << "everything went in: nothing to tell";
+        window.reset();
+    }
+}
+
+TEST_F(Drops, WhatDoesNotGoInIsLeftOutAndTheUserToldInOneMessage) {
+    for (int s = 1; s < kSlotCount; ++s) {
+        model.List.Packs[3].Files[s] = {"/old/f" + std::to_string(s), "1"};
+    }
+    Open();
+    const std::string folder = files.file("folder");
+    std::filesystem::create_directory(folder);
+    const std::string a = MakeFile("a.zip", 100);
+    const std::string b = MakeFile("b.zip", 200);
+    EXPECT_TRUE(DragAndDrop("Entries3", {folder, a, b}));
+    EXPECT_EQ(model.List.Packs[3].Files[kSlotCount], (PackFile{a, "100"}));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "2 of 3 files were not put into pack 3:\r" + folder +
+                                          " is a folder, not a file.\r" + b +
+                                          " did not fit: pack 3 has no free slot left.");
+    EXPECT_EQ(messages.shown[0].title, "Notice");
+    EXPECT_EQ(SlotCaption(kSlotCount), a + " - 0kb") << "the window shows what went in";
+}
+
+TEST_F(Drops, ACommentPackRefusesTheDragAsItRefusesPickFile) {
+    Open();
+    const Pack before = model.List.Packs[4];
+    for (const char* target : {"Entries4", "EntryDesc3", "PackNumber4"}) {
+        EXPECT_FALSE(DragAndDrop(target, {MakeFile("a.zip", 100)})) << target;
+    }
+    EXPECT_EQ(model.List.Packs[4], before);
+    EXPECT_EQ(model.CurrentPack, 1);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(Drops, ADragThatOnlyMovesFilesIsRefused) {
+    Open();
+    EXPECT_FALSE(DragAndDrop("Entries3", {MakeFile("a.zip", 100)}, Qt::MoveAction));
+    EXPECT_EQ(model.List.Packs[3].Files[1], PackFile{});
+}
+
+// As a drop from another Qt program under X arrives: its URLs listed while it moves, none handed out at the drop.
+TEST_F(Drops, TheFilesTheDragCarriedCountWhenTheDropHandsOutNone) {
+    Open();
+    const std::string a = MakeFile("a.zip", 100);
+    EXPECT_TRUE(DragAndDrop("EntryDesc2", {a}, Qt::CopyAction, false));
+    EXPECT_EQ(model.List.Packs[3].Files[1], (PackFile{a, "100"}));
+}
+
+// A drop moves no focus, so the description being typed is stored before the window is redrawn.
+TEST_F(Drops, KeepsTheDescriptionBeingTyped) {
+    Open();
+    Click("EntryDesc0");
+    TypeCharacters(Box(0), QStringLiteral("typed"));
+    EXPECT_TRUE(DragAndDrop("Entries3", {MakeFile("a.zip", 100)}));
+    EXPECT_EQ(model.List.Packs[1].Description, "typed");
+    EXPECT_EQ(Box(0).text(), QStringLiteral("typed"));
+}
+
+} // namespace
+} // namespace pkw::test

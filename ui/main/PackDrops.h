@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class QMimeData;
+class QWidget;
+
+namespace pkw {
+
+// The local files that a drag from a file manager carries (text/uri-list), as this system names them, in order;
+// anything else it carries (a web address, plain text) is not a file and is passed over.
+std::vector<std::string> DroppedFiles(const QMimeData& data);
+
+// Takes files dragged onto the widgets it watches for a pack: each widget names its pack when the drag arrives. A
+// pack that `takes` refuses shows the drag as not allowed, and a drag that carries no local file is left to the widget
+// itself (a description box still takes dropped text). The files are copied, never moved: a file manager offering to
+// move them keeps them. `drop` runs once the drop has completed, so that a message it shows does not hold up the
+// program the files came from.
+class PackDrops : public QObject {
+    Q_OBJECT
+
+public:
+    using PackOf = std::function<int()>;
+    PackDrops(std::function<bool(int n)> takes, std::function<void(int n, const std::vector<std::string>& paths)> drop,
+              QObject* parent);
+
+    void Watch(QWidget& widget, PackOf packOf);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<bool(int)> takes_;
+    std::function<void(int, const std::vector<std::string>&)> drop_;
+    std::map<const QObject*, PackOf> packOf_;
+    std::vector<std::string> dragged_; // the files of the drag now over a watched widget
+};
+
+} // namespace pkw
