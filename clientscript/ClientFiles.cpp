@@ -2,7 +2,6 @@
 
 #include "clientscript/DisplayFiles.h"
 #include "clientscript/RemoteMerge.h"
-#include "platform/AtomicWriter.h"
 #include "platform/EightBitText.h"
 #include "platform/LineReader.h"
 #include "platform/LineStreams.h"
@@ -59,29 +58,31 @@ void RemoveStaleLinks(const SendPlan& plan, const std::string& programDir) {
 
 } // namespace
 
-ClientFilesResult WriteClientFiles(const OfferList& list, const Environment& env) {
+ClientFiles::ClientFiles(const OfferList& list, const Environment& env, SendPlan sends)
+    : programDir_(env.ProgramDir)
+    , plan_(std::move(sends)) {
     const std::string& iniPath = list.Settings.ClientIniPath;
     if (iniPath.empty()) {
-        return {FileError{FileAction::Read, "mirc.ini", "This offer list names no client INI file; use the Setup menu"},
-                {},
-                0};
+        status_ =
+            FileError{FileAction::Read, "mirc.ini", "This offer list names no client INI file; use the Setup menu"};
+        plan_ = {}; // nothing is offered, so no file is unoffered either
+        return;
     }
-    const SendPlan plan = PlanSends(list, env);
-    if (!plan.unoffered.empty()) {
-        return {std::nullopt, plan.unoffered, 0};
+    if (!plan_.unoffered.empty()) {
+        return;
     }
-    const std::string& programDir = env.ProgramDir;
     // mIRC rewrites its own INI file now and then; a file read while it changed may hold only some of the user's
     // rules, so it is read again, and at last refused.
     for (int attempt = 1;; ++attempt) {
-        AtomicWriter remoteAdd(programDir + kClientFileNames[0]);
-        AtomicWriter remoteOld(programDir + kClientFileNames[1]);
-        AtomicWriter summary(programDir + kClientFileNames[2]);
-        AtomicWriter offer(programDir + kClientFileNames[3]);
+        for (std::size_t i = 0; i < files_.size(); ++i) {
+            writers_[i] = &files_[i].emplace(programDir_ + kClientFileNames[i]);
+        }
+        AtomicWriter& remoteAdd = *writers_[0];
+        AtomicWriter& remoteOld = *writers_[1];
 
         FileLineSink addSink(remoteAdd);
         FileLineSink oldSink(remoteOld);
-        RemoteMerge merge(list, plan, addSink, oldSink);
+        RemoteMerge merge(list, plan_, addSink, oldSink);
         LineReader reader(iniPath);
         EightBitTextCheck text;
         std::string line;
@@ -92,29 +93,50 @@ ClientFilesResult WriteClientFiles(const OfferList& list, const Environment& env
             }
         }
         // Rules read from UTF-16 text would be neither the user's rules nor text the client reads.
-        if (FileStatus readStatus = text.IsEightBit() ? reader.Status() : NotEightBitText(reader.Path())) {
-            return {readStatus, {}, 0};
+        status_ = text.IsEightBit() ? reader.Status() : NotEightBitText(reader.Path());
+        if (!status_ && reader.ChangedSinceOpened() && attempt == kReadAttempts) {
+            status_ = ChangedWhileRead(reader.Path());
         }
-        if (reader.ChangedSinceOpened()) {
-            if (attempt == kReadAttempts) {
-                return {ChangedWhileRead(reader.Path()), {}, 0};
+        if (status_) {
+            for (AtomicWriter* writer : writers_) {
+                writer->Discard();
             }
-            continue;
+            return;
         }
-        merge.Finish();
-        WriteLines(summary, SummaryDisplayLines(list));
-        WriteLines(offer, OfferDisplayLines(list));
-
-        // The links are in place before the rules that name them are.
-        if (FileStatus status = PlaceLinks(plan, programDir)) {
-            return {status, {}, 0};
+        if (!reader.ChangedSinceOpened()) {
+            merge.Finish();
+            break;
         }
-        const CommitResult committed = CommitTogether({&remoteAdd, &remoteOld, &summary, &offer});
-        if (!committed.error) {
-            RemoveStaleLinks(plan, programDir);
-        }
-        return {committed.error, {}, committed.replaced};
     }
+    WriteLines(*writers_[2], SummaryDisplayLines(list));
+    WriteLines(*writers_[3], OfferDisplayLines(list));
+}
+
+FileStatus ClientFiles::PlaceLinks() const {
+    return pkw::PlaceLinks(plan_, programDir_);
+}
+
+void ClientFiles::RemoveStaleLinks() const {
+    pkw::RemoveStaleLinks(plan_, programDir_);
+}
+
+ClientFilesResult WriteClientFiles(const OfferList& list, const Environment& env) {
+    ClientFiles files(list, env, PlanSends(list, env));
+    if (!files.Unoffered().empty()) {
+        return {std::nullopt, files.Unoffered(), 0};
+    }
+    if (files.Status()) {
+        return {files.Status(), {}, 0};
+    }
+    // The links are in place before the rules that name them are.
+    if (FileStatus status = files.PlaceLinks()) {
+        return {status, {}, 0};
+    }
+    const CommitResult committed = CommitTogether(files.Writers());
+    if (!committed.error) {
+        files.RemoveStaleLinks();
+    }
+    return {committed.error, {}, committed.replaced};
 }
 
 } // namespace pkw

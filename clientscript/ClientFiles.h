@@ -2,11 +2,14 @@
 
 #include "clientscript/SendFiles.h"
 #include "model/Model.h"
+#include "platform/AtomicWriter.h"
 #include "platform/Environment.h"
 #include "platform/FileError.h"
 
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,19 +19,49 @@ namespace pkw {
 inline constexpr std::array<const char*, 4> kClientFileNames = {"remote.add", "remote.old", "numofile.dis",
                                                                 "offer.dis"};
 
+// The client's files for `list`, written into temporary files beside their targets in the program folder and not
+// yet committed: "remote.add" and "remote.old" from the client INI file at the list's ClientIniPath, streamed once
+// through the remote merge, and the two display files. A file the client cannot name as it is is named through its
+// link (`sends`, the list's PlanSends), which PlaceLinks puts in place. Existing files are replaced under their own
+// name, whatever its letter case, once the writers are committed together; until then every one of them is as it was.
+class ClientFiles {
+public:
+    ClientFiles(const OfferList& list, const Environment& env, SendPlan sends);
+
+    // Files that cannot be offered even through a link: nothing was written, and nothing is to be committed.
+    const std::vector<UnofferedFile>& Unoffered() const { return plan_.unoffered; }
+
+    // Why there is nothing to commit: the list names no client INI file, or it could not be read (the writers have
+    // then been discarded). A file that could not be written is reported by its writer.
+    const FileStatus& Status() const { return status_; }
+
+    // The writers in the order of kClientFileNames; only when there is something to commit.
+    std::span<AtomicWriter* const> Writers() { return writers_; }
+
+    // The links the rules name, each in its pack's folder; in place before the files that name them are committed.
+    FileStatus PlaceLinks() const;
+
+    // Removes the links of an earlier save that no rule names any more; once the files are committed.
+    void RemoveStaleLinks() const;
+
+private:
+    std::string programDir_;
+    SendPlan plan_;
+    std::array<std::optional<AtomicWriter>, kClientFileNames.size()> files_;
+    std::array<AtomicWriter*, kClientFileNames.size()> writers_{};
+    FileStatus status_;
+};
+
 struct ClientFilesResult {
     FileStatus error;                     // a file that could not be read or written
     std::vector<UnofferedFile> unoffered; // files that cannot be offered: nothing was written
     std::size_t replaced = 0;             // how many of kClientFileNames, from the first, are new
 };
 
-// Writes the client's files for `list` into the program folder: "remote.add" and "remote.old" from the client INI
-// file at the list's ClientIniPath, streamed once through the remote merge, and the two display files. A file the
-// client cannot name as it is gets its link in the program folder first (SendPlan); a file that cannot be offered
-// even so stops the whole write before anything is touched. All four files are written out and synced before any of
-// them is replaced, and then replaced in the order of kClientFileNames, so that a failure while reading or writing
-// leaves every one of them as it was. Links that no rule names any more are removed after. Existing files are
-// replaced under their own name, whatever its letter case.
+// Makes the ClientFiles for `list`, places their links and commits the four files together: a file that cannot be
+// offered even through a link stops the whole write before anything is touched; all four files are written out and
+// synced before any of them is replaced, and then replaced in the order of kClientFileNames, so that a failure while
+// reading or writing leaves every one of them as it was. Links that no rule names any more are removed after.
 ClientFilesResult WriteClientFiles(const OfferList& list, const Environment& env);
 
 } // namespace pkw

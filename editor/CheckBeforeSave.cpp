@@ -5,6 +5,9 @@
 #include "platform/Ascii.h"
 #include "platform/ClientView.h"
 #include "platform/Files.h"
+#include "platform/Posix.h"
+
+#include <set>
 
 namespace pkw {
 namespace {
@@ -13,6 +16,28 @@ using ascii::Decimal;
 
 void LookAtFiles(const OfferList& list, const Environment& env, SaveFindings& found) {
     const CodePage codePage(env.CodePage);
+    // Every file below a folder that is not there is gone: a list whose disk is away names hundreds of them, each of
+    // which would be looked up twice, in every letter case, in a folder that lookup cannot open. The highest folder
+    // found missing is kept, so that the files of its other subfolders are known gone too.
+    std::set<std::string> missingFolders;
+    auto belowMissing = [&](std::string_view folder) {
+        for (const std::string& missing : missingFolders) {
+            if (folder.starts_with(missing) && (folder.size() == missing.size() || folder[missing.size()] == '/')) {
+                return true;
+            }
+        }
+        return false;
+    };
+    auto noteMissing = [&](std::string folder) {
+        if (IsDirectory(folder)) {
+            return;
+        }
+        for (std::string parent = posix::DirectoryOf(folder); parent != folder && !IsDirectory(parent);
+             parent = posix::DirectoryOf(folder)) {
+            folder = std::move(parent);
+        }
+        missingFolders.insert(std::move(folder));
+    };
     for (int p = 1; p <= kPackCount; ++p) {
         if (!IsOffered(list.Packs[p])) {
             continue;
@@ -26,10 +51,19 @@ void LookAtFiles(const OfferList& list, const Environment& env, SaveFindings& fo
             if (!native) {
                 continue;
             }
+            std::string folder = posix::DirectoryOf(*native);
+            if (belowMissing(folder)) {
+                found.missingFiles.push_back({p, s, file.FileName, "no longer exists"});
+                continue;
+            }
             std::int64_t length = 0;
             if (const FileStatus status = FileLength(*native, length)) {
-                const std::string why = FileExists(*native) ? "cannot be read: " + status->reason : "no longer exists";
-                found.missingFiles.push_back({p, s, file.FileName, why});
+                const bool exists = FileExists(*native);
+                found.missingFiles.push_back(
+                    {p, s, file.FileName, exists ? "cannot be read: " + status->reason : "no longer exists"});
+                if (!exists) {
+                    noteMissing(std::move(folder));
+                }
             } else if (NumericValue(file.FileSize) != length) {
                 found.changedSizes.push_back({p, s, file.FileName, file.FileSize, length});
             }
@@ -37,8 +71,8 @@ void LookAtFiles(const OfferList& list, const Environment& env, SaveFindings& fo
     }
 }
 
-void LookAtLines(const OfferList& list, const Environment& env, SaveFindings& found) {
-    const Preview preview = PreviewOf(list, PlanSends(list, env), SampleAudience());
+void LookAtLines(const OfferList& list, const SendPlan& sends, SaveFindings& found) {
+    const Preview preview = PreviewOf(list, sends, SampleAudience());
     for (const PreviewPart& part : preview.parts) {
         for (std::size_t i = 0; i < part.lines.size(); ++i) {
             const PreviewLine& line = part.lines[i];
@@ -59,10 +93,10 @@ std::string Where(int pack, int slot) {
 
 } // namespace
 
-SaveFindings CheckBeforeSave(const OfferList& list, const Environment& env) {
+SaveFindings CheckBeforeSave(const OfferList& list, const Environment& env, const SendPlan& sends) {
     SaveFindings found;
     LookAtFiles(list, env, found);
-    LookAtLines(list, env, found);
+    LookAtLines(list, sends, found);
     found.commandText = FindCommandText(list);
     return found;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clientscript/CommandText.h"
+#include "clientscript/SendFiles.h"
 #include "model/Model.h"
 #include "platform/Environment.h"
 
@@ -52,8 +53,9 @@ struct SaveFindings {
 
 // Looks at every file of the offered packs (a DOS path through the Wine prefix's drive mapping; a path the client
 // cannot name at all is left to Save, which reports it), at the lines the preview gives for the default sample
-// names, and at the text mIRC would run or evaluate. Reads only the files' lengths.
-SaveFindings CheckBeforeSave(const OfferList& list, const Environment& env);
+// names, and at the text mIRC would run or evaluate. Reads only the files' lengths. `sends` is the list's send plan
+// (PlanSends), which Save makes once for this check and for the client's files.
+SaveFindings CheckBeforeSave(const OfferList& list, const Environment& env, const SendPlan& sends);
 
 // Stores each changed file's current size as its FileSize, and the sum of its pack's sizes as the pack's SizeBytes.
 // A slot that no longer holds the path of the finding is left alone.

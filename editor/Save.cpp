@@ -5,11 +5,14 @@
 #include "editor/Reports.h"
 #include "model/ListFile.h"
 #include "platform/Ascii.h"
+#include "platform/AtomicWriter.h"
 
 #include <vector>
 
 namespace pkw {
 namespace {
+
+constexpr const char* kListNotSaved = "The list was not saved; its old file is unchanged.";
 
 // "a", "a and b", "a, b and c".
 std::string Enumeration(const std::vector<std::string>& names) {
@@ -50,7 +53,9 @@ SaveOutcome SaveOfferList(Model& model, const Environment& env, Messages& messag
                       MessageButtons::Ok);
         return SaveOutcome::Refused;
     }
-    if (const SaveFindings findings = CheckBeforeSave(model.List, env); !findings.Empty()) {
+    // Taking the files' current sizes changes no name, so one plan serves the check and the client's files.
+    SendPlan sends = PlanSends(model.List, env);
+    if (const SaveFindings findings = CheckBeforeSave(model.List, env, sends); !findings.Empty()) {
         const SaveChoice choice = check.Confirm(findings);
         if (!choice.save) {
             return SaveOutcome::Refused;
@@ -59,19 +64,40 @@ SaveOutcome SaveOfferList(Model& model, const Environment& env, Messages& messag
             TakeCurrentSizes(model.List, findings.changedSizes);
         }
     }
-    if (const FileStatus status = WriteOfferList(ListFilePath(env.ProgramDir, model.CurrentList), model.List)) {
-        ReportFileError(messages, *status, "The list was not saved; its old file is unchanged.");
+    // The list file is complete before the client's files are made, and on its way to the disk while they are.
+    AtomicWriter listFile(ListFilePath(env.ProgramDir, model.CurrentList));
+    WriteOfferList(listFile, model.List);
+    listFile.StartWriteback();
+    if (const FileStatus& status = listFile.Status()) {
+        ReportFileError(messages, *status, kListNotSaved);
         return SaveOutcome::Failed;
     }
-    const ClientFilesResult client = WriteClientFiles(model.List, env);
-    if (!client.unoffered.empty()) {
-        ReportUnoffered(messages, client.unoffered);
+    ClientFiles client(model.List, env, std::move(sends));
+    if (client.Status() || !client.Unoffered().empty()) {
+        // The list is saved on its own whatever becomes of the client's files.
+        if (const FileStatus listStatus = listFile.Commit()) {
+            ReportFileError(messages, *listStatus, kListNotSaved);
+        } else if (!client.Unoffered().empty()) {
+            ReportUnoffered(messages, client.Unoffered());
+        } else {
+            ReportFileError(messages, *client.Status(), ClientFilesConsequence(0));
+        }
         return SaveOutcome::Failed;
     }
-    if (client.error) {
-        ReportFileError(messages, *client.error, ClientFilesConsequence(client.replaced));
+    AtomicWriter* const listGroup[] = {&listFile};
+    // The links go in place once the list file is saved, and before the rules that name them are.
+    const CommitResult committed = CommitInTurn({listGroup, client.Writers()}, [&](std::size_t group) {
+        return group == 1 ? client.PlaceLinks() : FileStatus{};
+    });
+    if (committed.error) {
+        if (committed.replaced == 0) {
+            ReportFileError(messages, *committed.error, kListNotSaved);
+        } else {
+            ReportFileError(messages, *committed.error, ClientFilesConsequence(committed.replaced - 1));
+        }
         return SaveOutcome::Failed;
     }
+    client.RemoveStaleLinks();
     messages.Beep();
     messages.Show("Done Saving Offer List #" + ascii::Decimal(model.CurrentList) + "...", "Save", MessageIcon::None,
                   MessageButtons::Ok);

@@ -24,6 +24,21 @@ const std::string& FieldLine::Field(std::size_t n) const {
 
 FieldLine SplitFields(std::string_view line) {
     FieldLine result;
+    SplitFields(line, result);
+    return result;
+}
+
+void SplitFields(std::string_view line, FieldLine& into) {
+    std::size_t count = 0;
+    auto add = [&](std::string_view field) {
+        if (count < into.fields.size()) {
+            into.fields[count].assign(field);
+        } else {
+            into.fields.emplace_back(field);
+        }
+        ++count;
+    };
+    into.wellFormed = true;
     std::size_t pos = 0;
     for (;;) {
         while (pos < line.size() && IsBlank(line[pos])) {
@@ -33,29 +48,30 @@ FieldLine SplitFields(std::string_view line) {
         if (pos < line.size() && line[pos] == '"') {
             std::size_t close = line.find('"', pos + 1);
             if (close == std::string_view::npos) {
-                result.fields.emplace_back(line.substr(pos + 1));
-                result.wellFormed = false;
-                return result;
+                add(line.substr(pos + 1));
+                into.wellFormed = false;
+                break;
             }
-            result.fields.emplace_back(line.substr(pos + 1, close - pos - 1));
+            add(line.substr(pos + 1, close - pos - 1));
             comma = line.find(',', close + 1);
             std::string_view skipped =
                 line.substr(close + 1, comma == std::string_view::npos ? line.npos : comma - close - 1);
             for (char c : skipped) {
                 if (!IsBlank(c)) {
-                    result.wellFormed = false;
+                    into.wellFormed = false;
                 }
             }
         } else {
             comma = line.find(',', pos);
-            result.fields.emplace_back(line.substr(pos, comma == std::string_view::npos ? line.npos : comma - pos));
-            result.wellFormed = false;
+            add(line.substr(pos, comma == std::string_view::npos ? line.npos : comma - pos));
+            into.wellFormed = false;
         }
         if (comma == std::string_view::npos) {
-            return result;
+            break;
         }
         pos = comma + 1;
     }
+    into.fields.resize(count);
 }
 
 std::string JoinFields(std::initializer_list<std::string_view> values) {

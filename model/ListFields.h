@@ -25,6 +25,8 @@ struct FieldLine {
 // whatever follows it up to the next comma or the line end is skipped; any other field runs to the next comma or
 // the line end. A comma starts the next field on the same line.
 FieldLine SplitFields(std::string_view line);
+// The same into `into`, whose strings are reused: a list file is read line after line.
+void SplitFields(std::string_view line, FieldLine& into);
 
 // The line that stores these values: each between double quotes, joined by single commas. A double quote cannot
 // be stored and becomes an apostrophe; a line break would split the line and becomes a blank.

@@ -36,11 +36,15 @@ std::string ListFilePath(const std::string& programDir, int n) {
 
 FileStatus WriteOfferList(const std::string& path, const OfferList& list) {
     AtomicWriter out(path);
+    WriteOfferList(out, list);
+    return out.Commit();
+}
+
+void WriteOfferList(AtomicWriter& out, const OfferList& list) {
     WriteHeader(out, list.Settings);
     for (const Pack& pack : list.Packs) {
         WritePack(out, pack);
     }
-    return out.Commit();
 }
 
 FileStatus WriteNewOfferList(const std::string& path, const ListSettings& header) {

@@ -7,6 +7,8 @@
 
 namespace pkw {
 
+class AtomicWriter;
+
 // `programDir` + "PKW" + n + ".INI"; an existing file whose name differs only in case is the same list's file, and
 // its own name is returned.
 std::string ListFilePath(const std::string& programDir, int n);
@@ -28,6 +30,8 @@ ListReadResult ReadOfferList(const std::string& path, OfferList& list);
 
 // Writes `list` to the list file at `path`, replacing it whole; on failure the old file is unchanged.
 FileStatus WriteOfferList(const std::string& path, const OfferList& list);
+// Writes the lines of `list`'s file into `out`, for the caller to commit.
+void WriteOfferList(AtomicWriter& out, const OfferList& list);
 
 // Writes a complete list file at `path` from the given header (FormatVersion is ignored: "2.00" is written)
 // and 22 empty packs, replacing any file of that name.

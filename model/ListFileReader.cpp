@@ -45,41 +45,51 @@ public:
     Problems problems;
 
 private:
-    bool Next(FieldLine& line);
-    bool Value(std::string& value, const std::string& where);
+    // The next line, taken apart into line_. Its text and fields are reused from line to line: a full list file has
+    // over 500 lines, and making them anew for each was most of the time it took to read one.
+    bool Next();
+    // `pack` names the part of the file for the user: 0 its settings, p pack p.
+    bool Value(std::string& value, int pack);
+    void EndsEarly(int pack);
 
     LineReader& reader_;
     OfferList& list_;
+    std::string text_;
+    FieldLine line_;
     long lineNumber_ = 1; // line 1, the version, is read before the parser starts
 };
 
-bool ListParser::Next(FieldLine& line) {
-    std::string text;
-    if (!reader_.Next(text)) {
+bool ListParser::Next() {
+    if (!reader_.Next(text_)) {
         return false;
     }
     ++lineNumber_;
-    line = SplitFields(text);
+    SplitFields(text_, line_);
     return true;
 }
 
+void ListParser::EndsEarly(int pack) {
+    problems.Keep(problems.endsEarly,
+                  "The file ends early, " +
+                      (pack == 0 ? std::string("in its settings") : "in pack " + std::to_string(pack)) + ".");
+}
+
 // A line that holds one value.
-bool ListParser::Value(std::string& value, const std::string& where) {
-    FieldLine line;
-    if (!Next(line)) {
-        problems.Keep(problems.endsEarly, "The file ends early, " + where + ".");
+bool ListParser::Value(std::string& value, int pack) {
+    if (!Next()) {
+        EndsEarly(pack);
         return false;
     }
-    if (!line.wellFormed || line.fields.size() != 1) {
+    if (!line_.wellFormed || line_.fields.size() != 1) {
         problems.Keep(problems.badLine, "Line " + std::to_string(lineNumber_) + " is not in the list file's form.");
     }
-    value = line.Field(0);
+    value = line_.Field(0);
     return true;
 }
 
 bool ListParser::Header() {
     for (std::string ListSettings::*field : kStoredSettings) {
-        if (!Value(list_.Settings.*field, "in its settings")) {
+        if (!Value(list_.Settings.*field, 0)) {
             return false;
         }
     }
@@ -88,22 +98,20 @@ bool ListParser::Header() {
 
 bool ListParser::PackAt(int p) {
     Pack& pack = list_.Packs[p];
-    const std::string where = "in pack " + std::to_string(p);
-    if (!Value(pack.CommentFlag, where) || !Value(pack.Description, where) || !Value(pack.SizeBytes, where)) {
+    if (!Value(pack.CommentFlag, p) || !Value(pack.Description, p) || !Value(pack.SizeBytes, p)) {
         return false;
     }
     for (int k = 1;; ++k) {
-        FieldLine line;
-        if (!Next(line)) {
-            problems.Keep(problems.endsEarly, "The file ends early, " + where + ".");
+        if (!Next()) {
+            EndsEarly(p);
             return false;
         }
-        const std::string& name = line.Field(0);
-        const std::string& size = line.Field(1);
+        const std::string& name = line_.Field(0);
+        const std::string& size = line_.Field(1);
         if (name == kPackEndField && size == kPackEndField) {
             return true;
         }
-        if (!line.wellFormed || line.fields.size() != 2) {
+        if (!line_.wellFormed || line_.fields.size() != 2) {
             problems.Keep(problems.badLine, "Line " + std::to_string(lineNumber_) + " is not in the list file's form.");
         }
         if (k > kSlotCount) {
@@ -111,15 +119,15 @@ bool ListParser::PackAt(int p) {
             problems.Keep(problems.tooManyFiles, "Pack " + std::to_string(p) + " holds more than " +
                                                      std::to_string(kSlotCount) + " files; the rest were left out.");
         } else if (name != kPackEndField) {
-            pack.Files[k] = PackFile{name, size};
+            pack.Files[k].FileName = name;
+            pack.Files[k].FileSize = size;
         }
     }
 }
 
 void ListParser::Rest() {
-    std::string text;
-    while (reader_.Next(text)) {
-        if (text.find_first_not_of(" \t") != std::string::npos) {
+    while (reader_.Next(text_)) {
+        if (text_.find_first_not_of(" \t") != std::string::npos) {
             problems.Keep(problems.trailing,
                           "The file goes on after pack " + std::to_string(kPackCount) + "; the rest was left out.");
             return;

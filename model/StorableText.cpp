@@ -3,8 +3,14 @@
 namespace pkw {
 
 void AppendStorable(std::string& out, std::string_view text) {
-    for (char c : text) {
-        out += c == '"' ? '\'' : (c == '\r' || c == '\n') ? ' ' : c;
+    const std::size_t start = out.size();
+    out.append(text);
+    // Copied whole, then mended in one branch-free pass that the compiler does many bytes at a time: a list file
+    // holds hundreds of long paths, and a byte-by-byte append was most of the time it takes to write one.
+    char* bytes = out.data() + start;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = bytes[i];
+        bytes[i] = c == '"' ? '\'' : (c == '\r' || c == '\n') ? ' ' : c;
     }
 }
 

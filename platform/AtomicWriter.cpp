@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "platform/Posix.h"
+#include "platform/SpareBuffers.h"
 #include "platform/WriterTemporaries.h"
 
 #include <algorithm>
@@ -85,7 +86,7 @@ AtomicWriter::AtomicWriter(const std::string& target, AtLink atLink)
     }
     // Held until the writer is gone, so that the start-up clean-up of a later copy leaves this file alone.
     lockFd_ = HoldTemporaryLock(fd_);
-    buffer_.reserve(kFlushAt + 4096);
+    buffer_ = TakeBuffer(kFlushAt + 4096);
 }
 
 AtomicWriter::~AtomicWriter() {
@@ -95,6 +96,7 @@ AtomicWriter::~AtomicWriter() {
     if (lockFd_ >= 0) {
         ::close(lockFd_);
     }
+    GiveBackBuffer(std::move(buffer_));
 }
 
 void AtomicWriter::Write(std::string_view bytes) {
@@ -137,24 +139,32 @@ void AtomicWriter::Flush() {
 
 void AtomicWriter::StartWriteback() {
     Flush();
-    if (!status_ && fd_ >= 0) {
-        // Only a hint: the disk starts on this file while the next one is still being handed over. The sync that
-        // follows is what counts, so a failure here is not one.
-        ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+    if (!status_ && fd_ >= 0 && handedOver_ < written_) {
+        // Only a hint: the sync that follows is what counts, so a failure here is not one.
+        ::sync_file_range(fd_, handedOver_, 0, SYNC_FILE_RANGE_WRITE);
+        handedOver_ = written_;
     }
 }
 
-FileStatus AtomicWriter::SyncTemporary() {
+void AtomicWriter::SetMode() {
     Flush();
-    if (!status_) {
+    if (!status_ && !modeSet_) {
         // The new file takes the permissions of the one it replaces.
         struct stat old {};
         // A link being replaced passes nothing on: its own bits say nothing, and its target's are another file's.
         const bool ownFile = ::lstat(target_.c_str(), &old) == 0 && !S_ISLNK(old.st_mode);
         mode_t mode = ownFile ? (old.st_mode & 07777) : CreationMode();
-        if (posix::Fchmod(fd_, mode) != 0 || posix::Sync(fd_) != 0) {
+        if (posix::Fchmod(fd_, mode) != 0) {
             status_ = ErrorFromErrno(FileAction::Write, target_, errno);
         }
+        modeSet_ = true;
+    }
+}
+
+FileStatus AtomicWriter::SyncTemporary() {
+    SetMode();
+    if (!status_ && posix::Sync(fd_) != 0) {
+        status_ = ErrorFromErrno(FileAction::Write, target_, errno);
     }
     if (fd_ >= 0) {
         if (posix::Close(fd_) != 0 && !status_) {
@@ -190,44 +200,73 @@ FileStatus AtomicWriter::Commit() {
 }
 
 CommitResult CommitTogether(std::initializer_list<AtomicWriter*> writers) {
+    return CommitInTurn({std::span<AtomicWriter* const>(writers.begin(), writers.size())});
+}
+
+CommitResult CommitTogether(std::span<AtomicWriter* const> writers) {
+    return CommitInTurn({writers});
+}
+
+CommitResult CommitInTurn(std::initializer_list<std::span<AtomicWriter* const>> groups,
+                          const std::function<FileStatus(std::size_t group)>& beforeGroup) {
     CommitResult result;
-    auto discardAll = [&] {
-        for (AtomicWriter* writer : writers) {
-            if (!writer->done_) {
-                writer->Discard();
-            }
-        }
-    };
-    for (AtomicWriter* writer : writers) {
-        if (writer->done_) {
-            discardAll();
-            result.error = writer->status_ ? writer->status_
-                                           : FileError{FileAction::Write, writer->target_, "It was committed already"};
-            return result;
-        }
-        writer->StartWriteback();
-    }
-    for (AtomicWriter* writer : writers) {
-        if (FileStatus status = writer->SyncTemporary()) {
-            discardAll();
-            result.error = std::move(status);
-            return result;
-        }
-    }
     std::vector<std::string> folders;
-    for (AtomicWriter* writer : writers) {
-        if (FileStatus status = writer->ReplaceTarget()) {
-            discardAll();
-            for (const std::string& folder : folders) {
-                SyncFolder(folder);
+    auto fail = [&](std::size_t group, FileStatus status) {
+        for (const std::span<AtomicWriter* const>& later : std::span(groups).subspan(group)) {
+            for (AtomicWriter* writer : later) {
+                if (!writer->done_) {
+                    writer->Discard();
+                }
             }
-            result.error = std::move(status);
-            return result;
         }
-        ++result.replaced;
-        std::string folder = posix::DirectoryOf(writer->target_);
-        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
-            folders.push_back(std::move(folder));
+        for (const std::string& folder : folders) {
+            SyncFolder(folder);
+        }
+        result.error = std::move(status);
+        return result;
+    };
+    for (const std::span<AtomicWriter* const>& group : groups) {
+        for (AtomicWriter* writer : group) {
+            if (writer->done_) {
+                return fail(0, writer->status_
+                                   ? writer->status_
+                                   : FileError{FileAction::Write, writer->target_, "It was committed already"});
+            }
+        }
+    }
+    // Everything that makes a file's metadata change comes before the first sync, so that the first sync writes
+    // it for all of them and the later ones find little left to do.
+    for (const std::span<AtomicWriter* const>& group : groups) {
+        for (AtomicWriter* writer : group) {
+            writer->StartWriteback();
+        }
+    }
+    for (const std::span<AtomicWriter* const>& group : groups) {
+        for (AtomicWriter* writer : group) {
+            writer->SetMode();
+        }
+    }
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const std::span<AtomicWriter* const> group = std::data(groups)[g];
+        if (beforeGroup) {
+            if (FileStatus status = beforeGroup(g)) {
+                return fail(g, std::move(status));
+            }
+        }
+        for (AtomicWriter* writer : group) {
+            if (FileStatus status = writer->SyncTemporary()) {
+                return fail(g, std::move(status));
+            }
+        }
+        for (AtomicWriter* writer : group) {
+            if (FileStatus status = writer->ReplaceTarget()) {
+                return fail(g, std::move(status));
+            }
+            ++result.replaced;
+            std::string folder = posix::DirectoryOf(writer->target_);
+            if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
+                folders.push_back(std::move(folder));
+            }
         }
     }
     for (const std::string& folder : folders) {

@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -40,16 +42,21 @@ public:
     // The first failure so far; empty while every step has worked. Commits nothing.
     const FileStatus& Status() const { return status_; }
 
+    // Asks the disk to start on what has been written so far, so that the sync at commit waits less: for a file
+    // that is complete while other work goes on before it is committed. Only a hint; it cannot fail.
+    void StartWriteback();
+
     FileStatus Commit();
 
     // Gives up before anything reaches the target; the temporary file is removed.
     void Discard();
 
 private:
-    friend struct CommitResult CommitTogether(std::initializer_list<AtomicWriter*> writers);
+    friend struct CommitResult CommitInTurn(std::initializer_list<std::span<AtomicWriter* const>> groups,
+                                            const std::function<FileStatus(std::size_t group)>& beforeGroup);
 
     void Flush();
-    void StartWriteback();
+    void SetMode();
     FileStatus SyncTemporary();
     FileStatus ReplaceTarget();
 
@@ -61,6 +68,7 @@ private:
     std::string buffer_;
     std::int64_t written_ = 0;    // bytes handed to the file so far
     std::int64_t handedOver_ = 0; // of those, bytes the disk was asked to start writing
+    bool modeSet_ = false;
     bool done_ = false;
 };
 
@@ -76,5 +84,16 @@ struct CommitResult {
 // the given order, and each folder is synced once. Cheaper than one Commit after the other: the disk takes the
 // files' data and their renames in one go.
 CommitResult CommitTogether(std::initializer_list<AtomicWriter*> writers);
+CommitResult CommitTogether(std::span<AtomicWriter* const> writers);
+
+// Commits groups of writers one after the other, each group as CommitTogether commits it: a group is replaced
+// whatever becomes of the groups after it, and a group that fails leaves the groups before it new and every later
+// one untouched. `replaced` counts targets over all groups, in the given order. Cheaper than one commit after the
+// other: every file is on its way to the disk and has its permissions before the first is synced, and each folder
+// is synced once, after the last rename or at the failure. `beforeGroup`, when given, is called with a group's index
+// just before its files are synced, after every earlier group is replaced: work the group's files depend on. What it
+// returns fails the commit there, as a failure of the group's own files would.
+CommitResult CommitInTurn(std::initializer_list<std::span<AtomicWriter* const>> groups,
+                          const std::function<FileStatus(std::size_t group)>& beforeGroup = nullptr);
 
 } // namespace pkw

@@ -3,6 +3,7 @@
 #include "platform/Ascii.h"
 #include "platform/Files.h"
 
+#include <array>
 #include <climits>
 #include <cstdlib>
 
@@ -19,6 +20,19 @@ std::string ZDrivePath(std::string_view nativePath) {
     }
     return path;
 }
+
+// Bytes that no kind of path needs looked at: printable ASCII but the blank, " | $ % and \ (which only a DOS path
+// may hold). Most of every path is made of them.
+constexpr std::array<bool, 256> kPlainBytes = [] {
+    std::array<bool, 256> plain{};
+    for (int byte = 0x21; byte < 0x7F; ++byte) {
+        plain[byte] = true;
+    }
+    for (char c : {'"', '|', '$', '%', '\\'}) {
+        plain[static_cast<unsigned char>(c)] = false;
+    }
+    return plain;
+}();
 
 // The UTF-8 character that starts at `at`, or nothing when the bytes there are not one.
 std::optional<std::string_view> Utf8CharacterAt(std::string_view text, std::size_t at) {
@@ -52,6 +66,10 @@ std::optional<NameProblem> ClientNameProblem(std::string_view path, const CodePa
         return NameProblem{NameProblem::Kind::Relative, ""};
     }
     for (std::size_t at = 0; at < path.size();) {
+        if (kPlainBytes[static_cast<unsigned char>(path[at])]) {
+            ++at;
+            continue;
+        }
         const char c = path[at];
         const auto byte = static_cast<unsigned char>(c);
         using Kind = NameProblem::Kind;

@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "platform/Posix.h"
+#include "platform/SpareBuffers.h"
 
 #include <cerrno>
 #include <cstring>
@@ -46,6 +47,7 @@ LineReader::LineReader(const std::string& path)
     if (::fstat(fd_, &info) == 0) {
         opened_ = StampOf<Stamp>(info);
     }
+    buffer_ = TakeBuffer(kBufferSize);
     buffer_.resize(kBufferSize);
 }
 
@@ -62,6 +64,7 @@ LineReader::~LineReader() {
     if (fd_ >= 0) {
         ::close(fd_);
     }
+    GiveBackBuffer(std::move(buffer_));
 }
 
 bool LineReader::Fill() {

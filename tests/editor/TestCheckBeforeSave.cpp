@@ -73,6 +73,18 @@ TEST(CheckBeforeSave, FindsWhatWouldMakeTheOfferFail) {
              std::filesystem::create_directory(t.dir.file("files/demo.zip"));
          },
          {"missing 3/1: no longer exists"}},
+        {"a folder that is gone, with every file below it",
+         [](CheckWorld& t) {
+             t.model.List.Packs[1].Files[1].FileName = t.dir.file("gone/x/a.zip");
+             t.model.List.Packs[1].Files[2].FileName = t.dir.file("gone/y/b.zip");
+         },
+         {"missing 1/1: no longer exists", "missing 1/2: no longer exists"}},
+        {"a file where the folder was",
+         [](CheckWorld& t) {
+             t.model.List.Packs[1].Files[2].FileName = t.dir.file("files/a.zip/b.zip");
+             t.model.List.Packs[3].Files[1].FileName = t.dir.file("files/a.zip/demo.zip");
+         },
+         {"missing 1/2: no longer exists", "missing 3/1: no longer exists"}},
         {"a changed size",
          [](CheckWorld& t) { WriteFile(t.dir.file("files/a.zip"), "grown and shrunk"); },
          {"size 1/1: 20000 -> 16"}},
@@ -114,7 +126,8 @@ TEST(CheckBeforeSave, FindsWhatWouldMakeTheOfferFail) {
     for (const Row& row : rows) {
         CheckWorld world;
         row.change(world);
-        const SaveFindings findings = CheckBeforeSave(world.model.List, world.env);
+        const SaveFindings findings =
+            CheckBeforeSave(world.model.List, world.env, PlanSends(world.model.List, world.env));
         EXPECT_EQ(Found(findings), row.found) << row.name;
         EXPECT_EQ(findings.Empty(), row.found.empty()) << row.name;
     }
@@ -123,7 +136,7 @@ TEST(CheckBeforeSave, FindsWhatWouldMakeTheOfferFail) {
 TEST(CheckBeforeSave, ACutLineComesWithWhatItLosesAndThePreviewsSummary) {
     CheckWorld world;
     world.model.List.Packs[1].Description = Repeated("long ", 66);
-    const SaveFindings findings = CheckBeforeSave(world.model.List, world.env);
+    const SaveFindings findings = CheckBeforeSave(world.model.List, world.env, PlanSends(world.model.List, world.env));
     ASSERT_EQ(findings.cutLines.size(), 1u);
     const CutLine& line = findings.cutLines[0];
     const std::string text =

@@ -75,6 +75,15 @@ TEST_F(SaveFailure, AListWithoutClientIniPathIsReported) {
     ExpectClientFilesUnchanged();
 }
 
+// Without a client INI file there is no offer to make, so a file it could not offer is not what is reported.
+TEST_F(SaveFailure, AListWithoutClientIniPathIsReportedBeforeAFileThatCannotBeOffered) {
+    model.List.Settings.ClientIniPath = "";
+    model.List.Packs[3].Files[2] = {"relative/demo.zip", "5"};
+    EXPECT_EQ(SaveOfferList(model, env, messages, check), SaveOutcome::Failed);
+    ExpectOneErrorNaming("mirc.ini");
+    ExpectClientFilesUnchanged();
+}
+
 TEST_F(SaveFailure, AFolderWhereRemoteAddBelongsStopsTheSaveBeforeAnyScriptIsReplaced) {
     std::filesystem::remove(Prog("remote.add"));
     std::filesystem::create_directory(Prog("remote.add"));

@@ -49,6 +49,8 @@ TEST(ClientView, WhatTheClientCannotTakeInACommand) {
         {"/srv/%x%.zip", Kind::Percent, "holds the character %"},
         {"/srv/back\\slash.zip", Kind::Backslash, "holds the character \\"},
         {"/srv/a\tb.zip", Kind::Control, "holds a control character"},
+        {"/srv/a\x7F.zip", Kind::Control, "holds a control character"},
+        {"C:\\OFFER\\$ME.ZIP", Kind::Dollar, "holds the character $"},
         {"/srv/\"q\".zip", Kind::Quote, "holds a double quote"},
         {"/srv/bad\xFF.zip", Kind::NotUtf8, "holds bytes that are no text"},
         {"/srv/\xE4\xB8\xAD.txt", Kind::NotInCodePage, "holds \xE4\xB8\xAD, which Windows-1252 cannot write"},

@@ -40,8 +40,8 @@ MainWindow::MainWindow(Model& model, const Environment& env, Messages& messages,
     connect(packEditor_, &PackEditor::Refreshed, this, &MainWindow::ShowListChecks);
     BuildCommandButtons(*central);
 
+    // Not filled yet: every caller resets the window to list 1 (ResetToListOne) before it shows it.
     qt::SetUpFixedWindow(*this, 60, 600, 9495, 6540);
-    RefreshView();
 }
 
 void MainWindow::BuildMenus() {

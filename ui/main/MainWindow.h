@@ -17,7 +17,7 @@ class PackEditor;
 // The main window (Form1): the pack editor, the Offer List (with the preview of what other users receive), Setup and
 // About menus, and the Save, More Options and Exit buttons. Messages and the file picker are handed in, so that tests
 // answer them; the picker remembers a cancel, because closing the window right after one ends the program without the
-// commands window.
+// commands window. The controls are empty until the first ResetToListOne, which comes before the window is shown.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 

@@ -1,9 +1,14 @@
 #include "ui/main/PackOptionIcons.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <algorithm>
+#include <array>
 #include <functional>
+#include <iterator>
+#include <optional>
 
 namespace pkw {
 namespace {
@@ -17,18 +22,87 @@ const QColor kRowColour(0, 0, 128);
 const QColor kRed(192, 0, 0);
 const QColor kGreen(0, 128, 0);
 
-QIcon Drawn(const std::function<void(QPainter&)>& draw) {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(size / double(kGrid), size / double(kGrid));
-        draw(painter);
-        icon.addPixmap(pixmap);
+constexpr int kSizes[] = {16, 24, 32, 48};
+
+// An icon drawn at each of kSizes when that size is first wanted: a button shows one size, and drawing all four
+// antialiased at start-up cost more than the rest of making the window's buttons. A request for one of the drawn
+// sizes as it is gets that drawing; any other (another size, a disabled or active look) is answered by the icon of
+// all four drawings, as a QIcon that holds them answers it.
+class DrawnIconEngine : public QIconEngine {
+public:
+    explicit DrawnIconEngine(std::function<void(QPainter&)> draw)
+        : draw_(std::move(draw)) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        if (const QPixmap* drawn = DrawnAsItIs(size, mode, state)) {
+            return *drawn;
+        }
+        return All().pixmap(size, mode, state);
     }
-    return icon;
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        if (scale == 1.0) {
+            return pixmap(size, mode, state);
+        }
+        return All().pixmap(size, scale, mode, state);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        All().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return DrawnSize(size, mode, state) ? size : All().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return All().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QIconEngine* clone() const override { return new DrawnIconEngine(*this); }
+
+private:
+    // The index in kSizes of a request for one of the drawn sizes as it is, or nothing.
+    static std::optional<std::size_t> DrawnSize(const QSize& size, QIcon::Mode mode, QIcon::State state) {
+        if (mode != QIcon::Normal || state != QIcon::Off || size.width() != size.height()) {
+            return std::nullopt;
+        }
+        const auto* found = std::find(std::begin(kSizes), std::end(kSizes), size.width());
+        return found == std::end(kSizes) ? std::nullopt
+                                         : std::optional<std::size_t>(static_cast<std::size_t>(found - kSizes));
+    }
+
+    const QPixmap* DrawnAsItIs(const QSize& size, QIcon::Mode mode, QIcon::State state) {
+        const std::optional<std::size_t> index = DrawnSize(size, mode, state);
+        return index ? &Drawing(*index) : nullptr;
+    }
+
+    const QPixmap& Drawing(std::size_t index) {
+        QPixmap& pixmap = drawings_[index];
+        if (pixmap.isNull()) {
+            const int size = kSizes[index];
+            pixmap = QPixmap(size, size);
+            pixmap.fill(Qt::transparent);
+            QPainter painter(&pixmap);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.scale(size / double(kGrid), size / double(kGrid));
+            draw_(painter);
+        }
+        return pixmap;
+    }
+
+    const QIcon& All() {
+        if (all_.isNull()) {
+            for (std::size_t i = 0; i < std::size(kSizes); ++i) {
+                all_.addPixmap(Drawing(i));
+            }
+        }
+        return all_;
+    }
+
+    std::function<void(QPainter&)> draw_;
+    std::array<QPixmap, std::size(kSizes)> drawings_;
+    QIcon all_;
+};
+
+QIcon Drawn(std::function<void(QPainter&)> draw) {
+    return QIcon(new DrawnIconEngine(std::move(draw)));
 }
 
 // A sheet with `rows` pack lines, the list that the operations change.

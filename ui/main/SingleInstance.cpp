@@ -2,13 +2,22 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QLocalSocket>
+#include <QFile>
+#include <QSocketNotifier>
+#include <cstring>
+#include <string_view>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace pkw {
 namespace {
 
 constexpr int kAnswerMilliseconds = 2000;
-const QByteArray kRaise = QByteArrayLiteral("raise\n");
+constexpr std::string_view kRaise = "raise\n";
+constexpr int kPendingRequests = 50;
 
 QString SocketPathFor(const std::string& programDir, const QString& runtimeDir) {
     const QByteArray hash =
@@ -16,6 +25,41 @@ QString SocketPathFor(const std::string& programDir, const QString& runtimeDir) 
     const QString dir = runtimeDir.isEmpty() ? QDir::tempPath() : runtimeDir;
     return QDir(dir).filePath(QStringLiteral("packwise-") + QString::fromLatin1(hash));
 }
+
+// The socket's address; false when its path is too long for one.
+bool AddressOf(const QString& path, sockaddr_un& address) {
+    const QByteArray bytes = QFile::encodeName(path);
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (static_cast<std::size_t>(bytes.size()) >= sizeof address.sun_path) {
+        return false;
+    }
+    std::memcpy(address.sun_path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return true;
+}
+
+sockaddr* AsAddress(sockaddr_un& address) {
+    return reinterpret_cast<sockaddr*>(&address);
+}
+
+// One later start's connection: what it has sent is read once, when it arrives, and the connection then closed.
+class Request : public QSocketNotifier {
+public:
+    explicit Request(int fd, QObject* parent)
+        : QSocketNotifier(fd, QSocketNotifier::Read, parent) {}
+    ~Request() override { ::close(static_cast<int>(socket())); }
+
+    // True when the bytes that have arrived ask for the front.
+    bool AsksToRaise() const {
+        std::string received;
+        char bytes[256];
+        ssize_t got = 0;
+        while ((got = ::read(static_cast<int>(socket()), bytes, sizeof bytes)) > 0) {
+            received.append(bytes, static_cast<std::size_t>(got));
+        }
+        return received.find(kRaise) != std::string::npos;
+    }
+};
 
 } // namespace
 
@@ -27,8 +71,10 @@ SingleInstance::SingleInstance(const std::string& programDir, const QString& run
 }
 
 SingleInstance::~SingleInstance() {
-    if (server_) {
-        server_->close();
+    if (listenFd_ >= 0) {
+        listening_.reset();
+        ::close(listenFd_);
+        ::unlink(QFile::encodeName(socketPath_).constData());
     }
 }
 
@@ -42,32 +88,57 @@ bool SingleInstance::Claim() {
         // fail with a message of their own.
         return true;
     }
-    QLocalServer::removeServer(socketPath_); // left by a copy that was killed
-    server_ = std::make_unique<QLocalServer>();
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(server_.get(), &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = server_->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                if (socket->readAll().contains(kRaise)) {
-                    emit RaiseRequested();
-                }
-                socket->disconnectFromServer();
-            });
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        }
-    });
-    server_->listen(socketPath_);
+    Listen();
     return true;
 }
 
-void SingleInstance::AskTheRunningCopy() {
-    QLocalSocket socket;
-    socket.connectToServer(socketPath_);
-    if (socket.waitForConnected(kAnswerMilliseconds)) {
-        // Once written, the request waits in the socket for the running copy, also after this one has ended.
-        socket.write(kRaise);
-        socket.waitForBytesWritten(kAnswerMilliseconds);
+void SingleInstance::Listen() {
+    const QByteArray path = QFile::encodeName(socketPath_);
+    ::unlink(path.constData()); // left by a copy that was killed
+    sockaddr_un address;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) {
+        return;
     }
+    // Only the user may connect; the mode is set before anyone can.
+    if (!AddressOf(socketPath_, address) || ::bind(fd, AsAddress(address), sizeof address) != 0 ||
+        ::chmod(path.constData(), S_IRWXU) != 0 || ::listen(fd, kPendingRequests) != 0) {
+        // Without the socket a later start is not answered; the lock still keeps it out of the folder.
+        ::close(fd);
+        return;
+    }
+    listenFd_ = fd;
+    listening_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+    connect(listening_.get(), &QSocketNotifier::activated, this, &SingleInstance::AcceptRequests);
+}
+
+void SingleInstance::AcceptRequests() {
+    for (int fd; (fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0;) {
+        auto* request = new Request(fd, this);
+        connect(request, &QSocketNotifier::activated, this, [this, request] {
+            request->setEnabled(false);
+            request->deleteLater();
+            if (request->AsksToRaise()) {
+                emit RaiseRequested();
+            }
+        });
+    }
+}
+
+void SingleInstance::AskTheRunningCopy() {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        return;
+    }
+    // Connecting waits while the running copy's queue of starts is full, as writing would; neither for long.
+    const timeval wait{kAnswerMilliseconds / 1000, (kAnswerMilliseconds % 1000) * 1000};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+    sockaddr_un address;
+    if (AddressOf(socketPath_, address) && ::connect(fd, AsAddress(address), sizeof address) == 0) {
+        // Once written, the request waits in the socket for the running copy, also after this one has ended.
+        ::send(fd, kRaise.data(), kRaise.size(), MSG_NOSIGNAL);
+    }
+    ::close(fd);
 }
 
 } // namespace pkw

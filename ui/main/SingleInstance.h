@@ -1,18 +1,20 @@
 #pragma once
 
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <memory>
 #include <string>
 
+class QSocketNotifier;
+
 namespace pkw {
 
 // One copy of Packwise per program folder: two copies saving into one folder would write mixed sets of files,
 // each reporting success. The first copy holds a lock file in the folder and listens on a local socket named after
 // the folder (in the user's runtime directory: socket paths are short, so the name is a hash); a later start asks
-// it to come to the front and ends.
+// it to come to the front and ends. The socket is a plain Unix stream socket, which a local socket of Qt's talks
+// to alike: linking Qt's network library for it cost every start a tenth of its time.
 class SingleInstance : public QObject {
     Q_OBJECT
 
@@ -33,11 +35,14 @@ signals:
     void RaiseRequested();
 
 private:
+    void Listen();
+    void AcceptRequests();
     void AskTheRunningCopy();
 
     QLockFile lock_;
     QString socketPath_;
-    std::unique_ptr<QLocalServer> server_;
+    int listenFd_ = -1;
+    std::unique_ptr<QSocketNotifier> listening_;
 };
 
 } // namespace pkw

@@ -7,6 +7,8 @@
 #include <QPixmapCache>
 #include <QPointer>
 #include <QStyleOption>
+#include <array>
+#include <cmath>
 
 namespace pkw::qt {
 namespace {
@@ -57,31 +59,130 @@ private:
     QIcon icon_;
 };
 
+// The colours the Windows style draws circles and panels with.
+constexpr QPalette::ColorRole kPanelRoles[] = {
+    QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text, QPalette::Button, QPalette::ButtonText,
+    QPalette::Light,  QPalette::Midlight,   QPalette::Dark, QPalette::Mid,  QPalette::Shadow};
+
+// Whether the painter puts a pixel where it is told, as it is: no scaling, turning, half-pixel shift, blending or
+// antialiasing of its own. Only then does a copied or hand-drawn primitive come out as the style would draw it.
+bool PlainPainter(const QPainter& painter) {
+    const QTransform& shift = painter.worldTransform();
+    return painter.opacity() == 1.0 && painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+           !painter.testRenderHint(QPainter::Antialiasing) && shift.type() <= QTransform::TxTranslate &&
+           shift.dx() == std::floor(shift.dx()) && shift.dy() == std::floor(shift.dy());
+}
+
+// Whether a primitive may be drawn once and copied: one that Qt's "Windows" style draws at some cost and the same way
+// every time, whose pixels depend only on what PrimitiveKey holds. A patterned brush would be drawn in step with the
+// painter's position; those are drawn anew.
+bool Copyable(QStyle::PrimitiveElement element, const QStyleOption& option, const QPainter& painter) {
+    if (element != QStyle::PE_IndicatorRadioButton && element != QStyle::PE_PanelLineEdit &&
+        element != QStyle::PE_PanelButtonCommand) {
+        return false;
+    }
+    // A checked push button is filled with a dotted pattern.
+    if (element == QStyle::PE_PanelButtonCommand && (option.state & QStyle::State_On)) {
+        return false;
+    }
+    if (option.rect.isEmpty() || !PlainPainter(painter)) {
+        return false;
+    }
+    for (QPalette::ColorRole role : kPanelRoles) {
+        if (option.palette.brush(role).style() != Qt::SolidPattern) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A frame's sunken line as Qt draws it (qDrawShadeRect with one line and no middle line: a dark rectangle and a light
+// one a pixel further down and right), as the rows and columns of pixels those lines cover. A frame is drawn once
+// per size, so copying would not help; drawn as lines, it cost as much as the text of its title.
+bool DrawSunkenFrame(const QStyleOption& option, QPainter& painter) {
+    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(&option);
+    const QRect& r = option.rect;
+    if (frame == nullptr || (frame->features & QStyleOptionFrame::Flat) || frame->lineWidth != 1 ||
+        frame->midLineWidth != 0 || r.width() < 4 || r.height() < 4 || !PlainPainter(painter) ||
+        painter.device()->devicePixelRatioF() != 1.0) {
+        return false;
+    }
+    const QColor dark = option.palette.color(QPalette::Dark);
+    const QColor light = option.palette.color(QPalette::Light);
+    const int x1 = r.left();
+    const int y1 = r.top();
+    const int x2 = r.right();
+    const int y2 = r.bottom();
+    auto span = [&](int left, int top, int right, int bottom, const QColor& colour) {
+        painter.fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), colour);
+    };
+    span(x1, y1, x2 - 1, y1, dark);
+    span(x1, y2 - 1, x2 - 1, y2 - 1, dark);
+    span(x1, y1 + 1, x1, y2 - 2, dark);
+    span(x2 - 1, y1 + 1, x2 - 1, y2 - 2, dark);
+    span(x1 + 1, y1 + 1, x2 - 2, y1 + 1, light);
+    span(x1 + 1, y1 + 2, x1 + 1, y2 - 2, light);
+    span(x1, y2, x2, y2, light);
+    span(x2, y1, x2, y2 - 1, light);
+    return true;
+}
+
+// What a copyable primitive's pixels depend on: its kind, size and state, what its style option adds, and its colours
+// (every widget has a palette of its own, so the palette's identity would tell nothing). Packed as raw numbers: a key
+// is made for every primitive drawn, 80 of them in the main window.
+QString PrimitiveKey(QStyle::PrimitiveElement element, const QStyleOption& option, qreal ratio) {
+    std::array<quint32, 12 + std::size(kPanelRoles)> key{};
+    std::size_t n = 0;
+    key[n++] = 0x706b7700u; // the cache is shared: a key of this style's own
+    key[n++] = static_cast<quint32>(element);
+    key[n++] = static_cast<quint32>(option.rect.width());
+    key[n++] = static_cast<quint32>(option.rect.height());
+    key[n++] = static_cast<quint32>(qRound(ratio * 1000));
+    key[n++] = static_cast<quint32>(option.state);
+    key[n++] = static_cast<quint32>(option.direction);
+    key[n++] = static_cast<quint32>(option.palette.currentColorGroup());
+    if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(&option)) {
+        key[n++] = static_cast<quint32>(frame->lineWidth);
+        key[n++] = static_cast<quint32>(frame->midLineWidth);
+        key[n++] = static_cast<quint32>(frame->features);
+        key[n++] = static_cast<quint32>(frame->frameShape);
+    } else if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option)) {
+        key[n++] = static_cast<quint32>(button->features);
+    }
+    for (QPalette::ColorRole role : kPanelRoles) {
+        key[n++] = option.palette.color(role).rgba();
+    }
+    return QString(reinterpret_cast<const QChar*>(key.data()), static_cast<qsizetype>(n * 2));
+}
+
 } // namespace
 
-// Qt's "Windows" style draws every option button's circle as four antialiased paths: the costliest part of painting
-// the main window, which has 44 of them. Each kind of circle is drawn once and copied from then on.
+// Qt's "Windows" style draws every option button's circle as four antialiased paths and every text box's and push
+// button's panel as shaded lines: most of the cost of painting the main window, which has 44 circles, 22 text boxes
+// and 9 buttons, most of them alike. Each kind is drawn once and copied from then on.
 void LookStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                               const QWidget* widget) const {
-    if (element != PE_IndicatorRadioButton || option->rect.isEmpty()) {
+    if (element == PE_FrameGroupBox && DrawSunkenFrame(*option, *painter)) {
+        return;
+    }
+    if (!Copyable(element, *option, *painter)) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
     const qreal ratio = painter->device()->devicePixelRatioF();
-    const QString key = CircleKey(*option, ratio);
-    QPixmap circle;
-    if (!QPixmapCache::find(key, &circle)) {
-        circle = QPixmap(option->rect.size() * ratio);
-        circle.setDevicePixelRatio(ratio);
-        circle.fill(Qt::transparent);
-        QStyleOption atOrigin(*option);
-        atOrigin.rect.moveTo(0, 0);
-        QPainter onCircle(&circle);
-        QProxyStyle::drawPrimitive(element, &atOrigin, &onCircle, widget);
-        onCircle.end();
-        QPixmapCache::insert(key, circle);
+    const QString key = PrimitiveKey(element, *option, ratio);
+    QPixmap drawn;
+    if (!QPixmapCache::find(key, &drawn)) {
+        drawn = QPixmap(option->rect.size() * ratio);
+        drawn.setDevicePixelRatio(ratio);
+        drawn.fill(Qt::transparent);
+        QPainter onPixmap(&drawn);
+        onPixmap.translate(-option->rect.topLeft());
+        QProxyStyle::drawPrimitive(element, option, &onPixmap, widget);
+        onPixmap.end();
+        QPixmapCache::insert(key, drawn);
     }
-    painter->drawPixmap(option->rect.topLeft(), circle);
+    painter->drawPixmap(option->rect.topLeft(), drawn);
 }
 
 QIcon LookStyle::standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const {
@@ -90,21 +191,6 @@ QIcon LookStyle::standardIcon(StandardPixmap which, const QStyleOption* option, 
         return QProxyStyle::standardIcon(which, option, widget);
     }
     return QIcon(new DeferredIconEngine(baseStyle(), which, widget));
-}
-
-QString LookStyle::CircleKey(const QStyleOption& option, qreal ratio) {
-    constexpr auto kStates = State_Enabled | State_On | State_Off | State_Sunken | State_NoChange | State_MouseOver;
-    QString key = QStringLiteral("pkw-circle-%1x%2@%3-%4")
-                      .arg(option.rect.width())
-                      .arg(option.rect.height())
-                      .arg(ratio)
-                      .arg(static_cast<uint>(option.state & kStates));
-    for (QPalette::ColorRole role :
-         {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text, QPalette::Button, QPalette::Light,
-          QPalette::Midlight, QPalette::Dark, QPalette::Mid, QPalette::Shadow}) {
-        key += QLatin1Char('-') + QString::number(option.palette.color(role).rgba(), 16);
-    }
-    return key;
 }
 
 } // namespace pkw::qt

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QSignalSpy>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace pkw::test {
@@ -16,6 +17,9 @@ TEST(SingleInstance, ASecondCopyOnTheSameFolderAsksTheFirstToComeForwardAndStops
     ASSERT_TRUE(first.Claim());
     QSignalSpy raised(&first, &SingleInstance::RaiseRequested);
     EXPECT_LT(first.SocketPath().toUtf8().size(), 108) << "socket paths are limited";
+    EXPECT_EQ(std::filesystem::status(first.SocketPath().toStdString()).permissions(),
+              std::filesystem::perms::owner_all)
+        << "only the user may ask it";
 
     // The second copy leaves its request in the socket and stops; the first reads it from its event loop.
     SingleInstance second(program.dir(), QString::fromStdString(runtime.dir()));

@@ -1,6 +1,9 @@
 #include "ui/qt/Look.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleFactory>
@@ -33,6 +36,47 @@ QImage OptionButtons(QStyle* style) {
     return window.grab().toImage();
 }
 
+// Text boxes, frames and push buttons in every state the windows show, drawn with `style`.
+QImage BoxesAndButtons(QStyle* style) {
+    QWidget window;
+    window.setStyle(style);
+    auto* column = new QVBoxLayout(&window);
+    auto add = [&](QWidget* widget) {
+        widget->setStyle(style);
+        column->addWidget(widget);
+    };
+    for (int state = 0; state < 3; ++state) {
+        auto* box = new QLineEdit(state == 0 ? QString() : QStringLiteral("Collected recordings"), &window);
+        box->setEnabled(state != 1);
+        box->setReadOnly(state == 2);
+        add(box);
+    }
+    auto* framelessBox = new QLineEdit(QStringLiteral("no frame"), &window);
+    framelessBox->setFrame(false);
+    add(framelessBox);
+    for (int state = 0; state < 4; ++state) {
+        auto* frame = new QGroupBox(state == 1 ? QString() : QStringLiteral("XDCC Pack Options"), &window);
+        frame->setEnabled(state != 2);
+        frame->setFlat(state == 3);
+        frame->setMinimumHeight(20 + state * 3);
+        add(frame);
+    }
+    for (int state = 0; state < 6; ++state) {
+        auto* button = new QPushButton(QStringLiteral("Save Offer List"), &window);
+        button->setEnabled(state != 1);
+        button->setDown(state == 2);
+        button->setDefault(state == 3);
+        button->setCheckable(state == 4);
+        button->setChecked(state == 4);
+        button->setFlat(state == 5);
+        add(button);
+    }
+    window.resize(180, 460);
+    window.show();
+    QApplication::processEvents();
+    return window.grab().toImage();
+}
+
 int LargestChannelDifference(const QImage& a, const QImage& b) {
     int largest = 0;
     for (int y = 0; y < a.height(); ++y) {
@@ -57,6 +101,18 @@ TEST(Look, OptionButtonCirclesLookAsTheWindowsStyleDrawsThem) {
     ASSERT_EQ(first.size(), drawn.size());
     EXPECT_LE(LargestChannelDifference(first, drawn), 1);
     EXPECT_EQ(again, first);
+}
+
+// The look copies each kind of text box and push button panel once drawn and fills a frame's lines as rows and
+// columns of pixels; the result must be the very pixels the Windows style draws.
+TEST(Look, TextBoxesFramesAndButtonsAreThePixelsOfTheWindowsStyle) {
+    std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Windows")));
+    ASSERT_NE(plain, nullptr);
+    const QImage drawn = BoxesAndButtons(plain.get());
+    const QImage first = BoxesAndButtons(QApplication::style());
+    const QImage again = BoxesAndButtons(QApplication::style());
+    EXPECT_EQ(first, drawn);
+    EXPECT_EQ(again, drawn);
 }
 
 // Standard icons are made when first used; what they show must be what the style itself makes.
