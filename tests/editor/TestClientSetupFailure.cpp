@@ -86,14 +86,6 @@ TEST_F(SetupFailure, AProgramDirectoryThatTakesNoFileLeavesTheClientIniAlone) {
     ExpectNoStrayFiles();
 }
 
-struct Utf16Case {
-    const char* name;
-    Utf16Form form;
-};
-void PrintTo(const Utf16Case& row, std::ostream* os) {
-    *os << row.name;
-}
-
 class SetupOfUtf16ClientIni : public SetupFailure, public testing::WithParamInterface<Utf16Case> {};
 
 // Rewritten line by line, UTF-16 text would come out as 8-bit lines mixed into UTF-16 ones.
@@ -110,10 +102,7 @@ TEST_P(SetupOfUtf16ClientIni, IsRefusedAndChangesNothing) {
     ExpectNoStrayFiles();
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, SetupOfUtf16ClientIni,
-                         testing::Values(Utf16Case{"little_endian_with_mark", Utf16Form::LittleEndianMarked},
-                                         Utf16Case{"big_endian_with_mark", Utf16Form::BigEndianMarked},
-                                         Utf16Case{"little_endian_without_mark", Utf16Form::LittleEndianUnmarked}),
+INSTANTIATE_TEST_SUITE_P(Forms, SetupOfUtf16ClientIni, testing::ValuesIn(kUtf16Cases),
                          [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

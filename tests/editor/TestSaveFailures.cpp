@@ -120,14 +120,6 @@ TEST_F(SaveFailure, AProgramFolderThatDoesNotExistIsReportedAndNothingIsCreated)
     EXPECT_EQ(messages.beeps, 0);
 }
 
-struct Utf16Case {
-    const char* name;
-    Utf16Form form;
-};
-void PrintTo(const Utf16Case& row, std::ostream* os) {
-    *os << row.name;
-}
-
 class SaveOfUtf16ClientIni : public SaveFailure, public testing::WithParamInterface<Utf16Case> {};
 
 TEST_P(SaveOfUtf16ClientIni, SavesTheListAndLeavesTheClientFilesAsTheyWere) {
@@ -145,10 +137,7 @@ TEST_P(SaveOfUtf16ClientIni, SavesTheListAndLeavesTheClientFilesAsTheyWere) {
     EXPECT_EQ(ReadFile(ClientIni()), clientIniBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, SaveOfUtf16ClientIni,
-                         testing::Values(Utf16Case{"little_endian_with_mark", Utf16Form::LittleEndianMarked},
-                                         Utf16Case{"big_endian_with_mark", Utf16Form::BigEndianMarked},
-                                         Utf16Case{"little_endian_without_mark", Utf16Form::LittleEndianUnmarked}),
+INSTANTIATE_TEST_SUITE_P(Forms, SaveOfUtf16ClientIni, testing::ValuesIn(kUtf16Cases),
                          [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

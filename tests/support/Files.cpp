@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
@@ -105,6 +106,10 @@ std::string AsUtf16(const std::string& ascii, Utf16Form form) {
         text += big ? std::string{'\0', c} : std::string{c, '\0'};
     }
     return text;
+}
+
+void PrintTo(const Utf16Case& row, std::ostream* os) {
+    *os << row.name;
 }
 
 } // namespace pkw::test

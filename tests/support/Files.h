@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -41,5 +42,15 @@ std::vector<std::pair<std::string, std::string>> Snapshot(const std::filesystem:
 // ASCII text as UTF-16, as an editor saves it: little- or big-endian, with or without its byte-order mark.
 enum class Utf16Form { LittleEndianMarked, BigEndianMarked, LittleEndianUnmarked };
 std::string AsUtf16(const std::string& ascii, Utf16Form form);
+
+// Each form by name, for the tables of cases that run over all of them.
+struct Utf16Case {
+    const char* name;
+    Utf16Form form;
+};
+inline constexpr Utf16Case kUtf16Cases[] = {{"little_endian_with_mark", Utf16Form::LittleEndianMarked},
+                                            {"big_endian_with_mark", Utf16Form::BigEndianMarked},
+                                            {"little_endian_without_mark", Utf16Form::LittleEndianUnmarked}};
+void PrintTo(const Utf16Case& row, std::ostream* os);
 
 } // namespace pkw::test
