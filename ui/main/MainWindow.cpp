@@ -130,10 +130,11 @@ void MainWindow::SwitchList(int n) {
 void MainWindow::Resetup(LocateMode mode) {
     packEditor_->StoreTypedDescription();
     const OfferList before = model_.List;
-    if (!OfferToSaveChanges(model_, env_, messages_, saveCheck_)) {
-        ShowChangesSince(before);
-    } else if (RunResetup(model_, mode, env_, messages_, picker_)) {
+    if (OfferToSaveChanges(model_, env_, messages_, saveCheck_) && RunResetup(model_, mode, env_, messages_, picker_)) {
         ResetToListOne();
+    } else {
+        // The save offered first may have taken the files' current sizes before the Re-Setup stopped.
+        ShowChangesSince(before);
     }
 }
 
@@ -155,6 +156,8 @@ void MainWindow::SaveClicked() {
 }
 
 void MainWindow::MoreOptionsClicked() {
+    // The redraw after the options window writes the list's texts back over the boxes.
+    packEditor_->StoreTypedDescription();
     RunOptionsWindow(model_, CodePage(env_.CodePage), this);
     RefreshView();
 }

@@ -148,5 +148,26 @@ TEST_F(SaveCheckFromTheWindow, TakenSizesAreShownEvenWhenTheSaveFailsAfterwards)
     }
 }
 
+// The same when the save is the first step of a Re-Setup that the user then stops at its question.
+TEST_F(SaveCheckFromTheWindow, TakenSizesAreShownWhenAReSetupStopsAfterSavingFirst) {
+    model.List.Packs[1] = Pack{"Sizes", "0", "0", {}};
+    Open();
+    const std::string path = MakeFile("c.zip", 2048);
+    PickIntoSlot(path);
+    WriteFile(path, std::string(5120, 'x'));
+    script.OnNextDialog([](QDialog& dialog) {
+        ClickChild(dialog, "TakeCurrentSizes");
+        ClickChild(dialog, "SaveAnyway");
+    });
+    // Yes to saving first; the rest default, which for the deletion Re-Setup asks about is No.
+    messages.answers = {MessageAnswer::Yes};
+    window->findChild<QAction*>(QStringLiteral("MENUAutoFind"))->trigger();
+    ASSERT_EQ(messages.shown.back().title, "Re-Setup");
+    EXPECT_EQ(messages.shown.back().defaultAnswer, MessageAnswer::No);
+    EXPECT_EQ(model.List.Packs[1].Files[1].FileSize, "5120");
+    EXPECT_EQ(SlotCaption(1), path + " - 5kb") << "the window shows the size taken";
+    EXPECT_EQ(TotalSize(), "5kb");
+}
+
 } // namespace
 } // namespace pkw::test
