@@ -21,6 +21,11 @@ TEST(SpareBuffers, ABufferGivenBackComesBackEmptyWithItsRoom) {
 
 // Twenty given back, eight kept: the rest are freed, and a later take of a small buffer gets a small one.
 TEST(SpareBuffers, OnlyAFewAreKept) {
+    // Whatever earlier tests in this process gave back is taken out first, and held.
+    std::vector<std::string> earlier;
+    for (int i = 0; i < 20; ++i) {
+        earlier.push_back(TakeBuffer(1));
+    }
     for (int i = 0; i < 20; ++i) {
         GiveBackBuffer(std::string(4096, 'x'));
     }
