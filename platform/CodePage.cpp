@@ -19,6 +19,12 @@ Converter Open(const std::string& to, const std::string& from) {
     return Converter(handle == reinterpret_cast<iconv_t>(-1) ? nullptr : handle);
 }
 
+// A shared converter, back in its initial state.
+void* Ready(const std::shared_ptr<void>& converter) {
+    iconv(static_cast<iconv_t>(converter.get()), nullptr, nullptr, nullptr, nullptr);
+    return converter.get();
+}
+
 bool IsAscii(std::string_view bytes) {
     for (char c : bytes) {
         if (static_cast<unsigned char>(c) >= 0x80) {
@@ -84,17 +90,20 @@ CodePage::CodePage(std::string_view windowsNumber) {
     if (number.empty() || !Open("UTF-16LE", "CP" + number)) {
         number = "1252";
     }
-    iconvName_ = "CP" + number;
+    const std::string iconvName = "CP" + number;
     name_ = "Windows-" + number;
+    toUtf16_ = Open("UTF-16LE", iconvName);
+    fromUtf16_ = Open(iconvName, "UTF-16LE");
+    fromUtf8_ = Open(iconvName, "UTF-8");
+    toUtf8_ = Open("UTF-8", iconvName);
 }
 
 std::u16string CodePage::Decode(std::string_view bytes) const {
     if (IsAscii(bytes)) {
         return std::u16string(bytes.begin(), bytes.end());
     }
-    const Converter converter = Open("UTF-16LE", iconvName_);
     std::string utf16;
-    Convert(converter.get(), bytes, utf16, [&](std::size_t at) {
+    Convert(Ready(toUtf16_), bytes, utf16, [&](std::size_t at) {
         // Stands in for the byte, so that encoding gives it back.
         const char16_t escape = kEscapeBase + static_cast<unsigned char>(bytes[at]);
         utf16 += static_cast<char>(escape & 0xFF);
@@ -105,7 +114,7 @@ std::u16string CodePage::Decode(std::string_view bytes) const {
 }
 
 std::optional<std::string> CodePage::Encode(std::u16string_view text) const {
-    const Converter converter = Open(iconvName_, "UTF-16LE");
+    void* const converter = Ready(fromUtf16_);
     std::string bytes;
     std::size_t start = 0;
     for (std::size_t i = 0; i <= text.size(); ++i) {
@@ -113,7 +122,7 @@ std::optional<std::string> CodePage::Encode(std::u16string_view text) const {
             continue;
         }
         const std::string run = ToUtf16Bytes(text.substr(start, i - start));
-        if (!Convert(converter.get(), run, bytes, [](std::size_t) { return std::size_t{0}; })) {
+        if (!Convert(converter, run, bytes, [](std::size_t) { return std::size_t{0}; })) {
             return std::nullopt;
         }
         if (i < text.size()) {
@@ -128,9 +137,8 @@ std::optional<std::string> CodePage::FromUtf8(std::string_view utf8) const {
     if (IsAscii(utf8)) {
         return std::string(utf8);
     }
-    const Converter converter = Open(iconvName_, "UTF-8");
     std::string bytes;
-    if (!Convert(converter.get(), utf8, bytes, [](std::size_t) { return std::size_t{0}; })) {
+    if (!Convert(Ready(fromUtf8_), utf8, bytes, [](std::size_t) { return std::size_t{0}; })) {
         return std::nullopt;
     }
     return bytes;
@@ -140,9 +148,8 @@ std::string CodePage::ToUtf8(std::string_view bytes) const {
     if (IsAscii(bytes)) {
         return std::string(bytes);
     }
-    const Converter converter = Open("UTF-8", iconvName_);
     std::string utf8;
-    Convert(converter.get(), bytes, utf8, [&](std::size_t) {
+    Convert(Ready(toUtf8_), bytes, utf8, [&](std::size_t) {
         utf8 += "\xEF\xBF\xBD";
         return std::size_t{1};
     });

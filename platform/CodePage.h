@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,8 +33,10 @@ public:
     std::string ToUtf8(std::string_view bytes) const;
 
 private:
-    std::string iconvName_;
     std::string name_;
+    // Opened once and shared by copies: opening a converter costs more than converting a name, and Save converts
+    // offered names a character at a time.
+    std::shared_ptr<void> toUtf16_, fromUtf16_, fromUtf8_, toUtf8_;
 };
 
 } // namespace pkw
