@@ -94,7 +94,9 @@ ClientFiles::ClientFiles(const OfferList& list, const Environment& env, SendPlan
         }
         // Rules read from UTF-16 text would be neither the user's rules nor text the client reads.
         status_ = text.IsEightBit() ? reader.Status() : NotEightBitText(reader.Path());
-        if (!status_ && reader.ChangedSinceOpened() && attempt == kReadAttempts) {
+        // Asked once: a second look could see a change the first did not, and read again past the last attempt.
+        const bool changed = !status_ && reader.ChangedSinceOpened();
+        if (changed && attempt >= kReadAttempts) {
             status_ = ChangedWhileRead(reader.Path());
         }
         if (status_) {
@@ -103,7 +105,7 @@ ClientFiles::ClientFiles(const OfferList& list, const Environment& env, SendPlan
             }
             return;
         }
-        if (!reader.ChangedSinceOpened()) {
+        if (!changed) {
             merge.Finish();
             break;
         }
