@@ -26,9 +26,9 @@ struct TextSpan {
 // Every such span of `text`, in order; none overlaps the next.
 std::vector<TextSpan> CommandTextSpans(std::string_view text);
 
-// Every such text in the descriptions of offered packs, the nickname and the three templates, in that order (a
-// comment is only played from the display file). A template's own %X% variables are expanded first (with the sample
-// values), so they never count.
+// The first such text of each description of an offered pack, of the nickname and of the three templates, in that
+// order (a comment is only played from the display file): one finding names the field, the preview marks the rest. A
+// template's own %X% variables are expanded first (with the sample values), so they never count.
 std::vector<CommandText> FindCommandText(const OfferList& list);
 
 } // namespace pkw

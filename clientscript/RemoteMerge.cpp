@@ -9,7 +9,6 @@
 namespace pkw {
 namespace {
 
-using ascii::EqualsNoCase;
 using ascii::Upper;
 using ascii::WordAt;
 

@@ -2,17 +2,12 @@
 
 #include "platform/Ascii.h"
 #include "platform/ClientView.h"
+#include "platform/Posix.h"
 
 #include <set>
 
 namespace pkw {
 namespace {
-
-// The last part of a native path, or of a DOS path as native text.
-std::string FileNameOf(const std::string& nativePath) {
-    const std::size_t slash = nativePath.rfind('/');
-    return slash == std::string::npos ? nativePath : nativePath.substr(slash + 1);
-}
 
 // The name with every character the client cannot take replaced by "_".
 std::string SafeName(const std::string& name, const CodePage& codePage) {
@@ -85,7 +80,7 @@ SendPlan PlanSends(const OfferList& list, const Environment& env) {
                 continue;
             }
             const std::string link =
-                LinkFolder(env.ProgramDir, p) + UnusedName(SafeName(FileNameOf(*target), codePage), linkNames);
+                LinkFolder(env.ProgramDir, p) + UnusedName(SafeName(posix::NameOf(*target), codePage), linkNames);
             if (ClientNameProblem(link, codePage)) {
                 plan.unoffered.push_back({p, path,
                                           "would need a link in the program folder, whose path mIRC cannot "
