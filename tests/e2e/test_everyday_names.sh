@@ -9,12 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x_session.sh"
 make_world "$@"
 
-{
-    printf '%s\r\n' '"2.00"' '"Tester"' "\"$windows/mirc.ini\"" '"0"' '"1"' '"1"' '"top %N%"' '"%T% packs"' '"#%P% %D%"'
-    for _ in $(seq 22); do
-        printf '%s\r\n' '"0"' '""' '"0"' '"^DONE^","^DONE^"'
-    done
-} >"$program/pkw1.ini"
+write_list_one
 track="$work/home/My Music/Track One.mp3"
 resume="$work/home/Résumé.pdf"
 mkdir -p "$(dirname "$track")"

@@ -12,7 +12,9 @@ write_list_one
 start_pkwwin
 main=$(wait_for_window "Packwise for Windows")
 xdotool windowminimize --sync "$main"
-before=$(ls -A "$program" | sort)
+# Every file of the program folder and the client's Windows directory, with its bytes.
+files_and_bytes() { (cd "$work" && find program wine -print | sort && find program wine -type f -print0 | sort -z | xargs -0 sha256sum); }
+before=$(files_and_bytes)
 
 # The second copy runs in the foreground: it must end by itself, and cleanly.
 timeout 20 "$program/pkwwin" >"$work/second.log" 2>&1 || fail "the second copy did not end cleanly: $(cat "$work/second.log")"
@@ -22,5 +24,5 @@ for _ in $(seq 100); do
 done
 [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ] || fail "the running window did not come to the front"
 [ "$(xdotool search --onlyvisible --name '^Packwise for Windows$' | wc -l)" -eq 1 ] || fail "two main windows"
-[ "$(ls -A "$program" | sort)" = "$before" ] || fail "the second copy changed the program folder"
+[ "$(files_and_bytes)" = "$before" ] || fail "the second copy changed a file of the program folder or of mIRC's"
 echo "PASS: second copy"
