@@ -394,6 +394,8 @@ named_by_aliases='@P@numofile.dis|@P@offer.dis|@P@pkwwin|@P@remote.add|@P@remote
 work=$(mktemp -d)
 app_pid=
 started_pid=
+# The folders made in the prefix for the case's offered files, removed with it.
+made_in_prefix=()
 windows="$prefix/drive_c/windows"
 program="$work/program"
 files="$work/files"
@@ -438,7 +440,6 @@ placed() {
 }
 
 # The offered files, and the files of disk; the folders made in the prefix go with the case.
-made_in_prefix=()
 make_file() {
     local size=$1 path=$2 in_prefix
     mkdir -p "$(dirname "$path")"
@@ -675,10 +676,7 @@ else
         failures=$((failures + 1))
     fi
     kill "$started_pid"
-    for tries in $(seq 100); do
-        [ -d "/proc/$started_pid" ] || break
-        sleep 0.1
-    done
+    wait_for_exit "$started_pid"
     started_pid=
 fi
 step "done"
