@@ -11,13 +11,7 @@ source_dir=$(realpath "$1")
 build=$2
 work=$(mktemp -d)
 app_pid=
-end() {
-    set +e
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
-    stop_x_session
-    rm -rf "$work"
-}
-trap end EXIT
+trap end_world EXIT
 
 "$source_dir/scripts/package" "$build" >"$work/package.log" 2>&1 ||
     fail "the package build failed: $(cat "$work/package.log")"
@@ -119,9 +113,5 @@ grep -qF "/pkwon /remote on | /events on | /add -ce ${client_folder}remote.add" 
 keys_to_window "$main" shift+Tab space
 info=$(wait_for_window "Info")
 keys_to_window "$info" Return
-wait_for_exit "$app_pid"
-status=0
-wait "$app_pid" || status=$?
-app_pid=
-[ "$status" -eq 0 ] || fail "pkwwin ended with $status: $(cat "$work/pkwwin.log")"
+expect_clean_exit
 echo "PASS: package"
