@@ -17,11 +17,13 @@ cp "$1" "$work/program/pkwwin"
 world() { (cd "$work" && find . -print0 | sort -z | xargs -0 sha256sum 2>/dev/null; find . | sort); }
 before=$(world)
 
-# Runs pkwwin with no display to reach; sets status, and out and err to what it printed.
+# pkwwin with no display to reach and no folder of its own named.
+no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u PACKWISE_HOME HOME="$work/home" "$work/program/pkwwin")
+
+# Runs it; sets status, and out and err to what it printed.
 run() {
     status=0
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u PACKWISE_HOME HOME="$work/home" \
-        "$work/program/pkwwin" "$@" >"$work/out" 2>"$work/err" || status=$?
+    "${no_display[@]}" "$@" >"$work/out" 2>"$work/err" || status=$?
     out=$(cat "$work/out")
     err=$(cat "$work/err")
     rm "$work/out" "$work/err"
@@ -54,7 +56,7 @@ done
 
 # Help that cannot be written is not a success.
 status=0
-env -u DISPLAY -u QT_QPA_PLATFORM HOME="$work/home" "$work/program/pkwwin" --help >/dev/full 2>/dev/null || status=$?
+"${no_display[@]}" --help >/dev/full 2>/dev/null || status=$?
 [ "$status" -ne 0 ] || fail "--help into a full disk ended with 0"
 
 [ "$(world)" = "$before" ] || fail "a file changed: $(diff <(echo "$before") <(world))"
