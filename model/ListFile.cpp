@@ -48,13 +48,9 @@ void WriteOfferList(AtomicWriter& out, const OfferList& list) {
 }
 
 FileStatus WriteNewOfferList(const std::string& path, const ListSettings& header) {
-    AtomicWriter out(path);
-    WriteHeader(out, header);
-    const Pack empty;
-    for (int p = 1; p <= kPackCount; ++p) {
-        WritePack(out, empty);
-    }
-    return out.Commit();
+    OfferList empty;
+    empty.Settings = header;
+    return WriteOfferList(path, empty);
 }
 
 } // namespace pkw

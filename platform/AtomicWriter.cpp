@@ -28,16 +28,11 @@ mode_t CreationMode() {
     return mode;
 }
 
-bool IsLink(const std::string& path) {
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
-}
-
 // The file that a write to `target` must replace: the existing file in any letter case, and, written through, the
 // file a symbolic link points to.
 std::string ReplacedFile(const std::string& target, AtLink atLink) {
     std::string actual = ResolveCase(target);
-    if (atLink == AtLink::WriteThrough && IsLink(actual)) {
+    if (atLink == AtLink::WriteThrough && IsSymbolicLink(actual)) {
         char resolved[PATH_MAX];
         if (::realpath(actual.c_str(), resolved) != nullptr) {
             return resolved;
@@ -61,7 +56,7 @@ void SyncFolder(const std::string& directory) {
 // would make the rename fail only at the very end, after other files of the same commit are already replaced.
 const char* WhyNotReplaceable(const std::string& path) {
     struct stat info {};
-    if (IsLink(path) || ::stat(path.c_str(), &info) != 0) {
+    if (IsSymbolicLink(path) || ::stat(path.c_str(), &info) != 0) {
         return nullptr;
     }
     if (!S_ISREG(info.st_mode)) {

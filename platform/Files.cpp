@@ -21,27 +21,6 @@
 namespace pkw {
 namespace {
 
-struct DirCloser {
-    void operator()(DIR* dir) const { closedir(dir); }
-};
-
-// Names of the entries of a directory, sorted, without "." and "..".
-std::vector<std::string> EntryNames(const std::string& directory) {
-    std::vector<std::string> names;
-    std::unique_ptr<DIR, DirCloser> dir(opendir(directory.c_str()));
-    if (!dir) {
-        return names;
-    }
-    while (dirent* entry = readdir(dir.get())) {
-        std::string_view name = entry->d_name;
-        if (name != "." && name != "..") {
-            names.emplace_back(name);
-        }
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 std::string JoinPath(const std::string& directory, const std::string& name) {
     return WithSeparator(directory) + name;
 }
@@ -89,7 +68,7 @@ std::string ResolveCase(const std::string& path) {
     if (name.empty()) {
         return path;
     }
-    for (const std::string& entry : EntryNames(directory)) {
+    for (const std::string& entry : DirectoryNames(directory)) {
         if (ascii::EqualsNoCase(entry, name)) {
             return path.substr(0, path.size() - name.size()) + entry;
         }
@@ -157,7 +136,7 @@ bool DosNameMatches(std::string_view name, std::string_view pattern) {
 std::vector<std::string> FilesMatching(const std::string& directory, std::string_view pattern,
                                        std::string_view keptName) {
     std::vector<std::string> paths;
-    for (const std::string& name : EntryNames(directory)) {
+    for (const std::string& name : DirectoryNames(directory)) {
         std::string path = JoinPath(directory, name);
         struct stat info {};
         if (name != keptName && DosNameMatches(name, pattern) && ::lstat(path.c_str(), &info) == 0 &&
@@ -179,7 +158,7 @@ FileStatus DeleteMatching(const std::string& directory, std::string_view pattern
 
 std::vector<DirectoryEntry> DirectoryEntries(const std::string& directory) {
     std::vector<DirectoryEntry> entries;
-    for (std::string& name : EntryNames(directory)) {
+    for (std::string& name : DirectoryNames(directory)) {
         struct stat info {};
         if (::stat(JoinPath(directory, name).c_str(), &info) == 0 && (S_ISDIR(info.st_mode) || S_ISREG(info.st_mode))) {
             entries.push_back({std::move(name), S_ISDIR(info.st_mode)});
@@ -188,9 +167,33 @@ std::vector<DirectoryEntry> DirectoryEntries(const std::string& directory) {
     return entries;
 }
 
+std::vector<std::string> DirectoryNames(const std::string& directory) {
+    struct DirCloser {
+        void operator()(DIR* dir) const { closedir(dir); }
+    };
+    std::vector<std::string> names;
+    std::unique_ptr<DIR, DirCloser> dir(opendir(directory.c_str()));
+    if (!dir) {
+        return names;
+    }
+    while (dirent* entry = readdir(dir.get())) {
+        std::string_view name = entry->d_name;
+        if (name != "." && name != "..") {
+            names.emplace_back(name);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 bool IsDirectory(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool IsSymbolicLink(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
 FileStatus MakeDirectories(const std::string& folder) {

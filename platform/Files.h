@@ -48,8 +48,14 @@ struct DirectoryEntry {
 // in byte order. Empty when the directory cannot be read.
 std::vector<DirectoryEntry> DirectoryEntries(const std::string& directory);
 
+// Names of the entries of `directory`, without "." and "..", in byte order; empty when it cannot be read.
+std::vector<std::string> DirectoryNames(const std::string& directory);
+
 // Whether `path` names a directory (following links).
 bool IsDirectory(const std::string& path);
+
+// Whether `path` itself is a symbolic link.
+bool IsSymbolicLink(const std::string& path);
 
 // Makes the folder and any missing parents; one that is there already is left as it is.
 FileStatus MakeDirectories(const std::string& folder);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/AtomicWriter.h"
-#include "platform/LineReader.h"
 
 #include <string>
 #include <string_view>
@@ -20,17 +19,6 @@ class LineSink {
 public:
     virtual ~LineSink() = default;
     virtual void WriteLine(std::string_view line) = 0;
-};
-
-// A file read line by line as a LineSource; check reader.Status() after the last line.
-class FileLineSource : public LineSource {
-public:
-    explicit FileLineSource(LineReader& reader)
-        : reader_(reader) {}
-    bool Next(std::string& line) override { return reader_.Next(line); }
-
-private:
-    LineReader& reader_;
 };
 
 // An atomically written file as a LineSink; commit the writer afterwards.

@@ -1,21 +1,14 @@
 #include "platform/Links.h"
 
+#include "platform/Files.h"
 #include "platform/Posix.h"
 
 #include <cerrno>
-#include <dirent.h>
-#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace pkw {
 namespace {
-
-bool IsLink(const std::string& path) {
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
-}
 
 std::string WithoutSlash(std::string path) {
     while (path.size() > 1 && path.back() == '/') {
@@ -28,7 +21,7 @@ std::string WithoutSlash(std::string path) {
 
 FileStatus MakeOwnFolder(const std::string& folder) {
     const std::string path = WithoutSlash(folder);
-    if (IsLink(path) && posix::Unlink(path) != 0 && errno != ENOENT) {
+    if (IsSymbolicLink(path) && posix::Unlink(path) != 0 && errno != ENOENT) {
         return ErrorFromErrno(FileAction::Delete, path, errno);
     }
     struct stat info {};
@@ -71,23 +64,10 @@ FileStatus PlaceLink(const std::string& link, const std::string& target) {
 }
 
 FileStatus RemoveLinksExcept(const std::string& folder, const std::set<std::string>& kept) {
-    struct DirCloser {
-        void operator()(DIR* dir) const { closedir(dir); }
-    };
-    std::vector<std::string> names;
-    {
-        std::unique_ptr<DIR, DirCloser> dir(opendir(folder.c_str()));
-        if (!dir) {
-            return std::nullopt;
-        }
-        while (const dirent* entry = readdir(dir.get())) {
-            names.emplace_back(entry->d_name);
-        }
-    }
     const std::string base = WithoutSlash(folder) + "/";
-    for (const std::string& name : names) {
+    for (const std::string& name : DirectoryNames(folder)) {
         const std::string path = base + name;
-        if (!kept.contains(name) && IsLink(path) && posix::Unlink(path) != 0 && errno != ENOENT) {
+        if (!kept.contains(name) && IsSymbolicLink(path) && posix::Unlink(path) != 0 && errno != ENOENT) {
             return ErrorFromErrno(FileAction::Delete, path, errno);
         }
     }

@@ -38,11 +38,12 @@ int HoldTemporaryLock(int fd) {
 
 int RemoveLeftTemporaries(const std::string& folder) {
     int removed = 0;
-    for (const DirectoryEntry& entry : DirectoryEntries(folder)) {
-        if (entry.isDirectory || !IsWriterTemporaryName(entry.name)) {
+    // By name alone: the open below takes only a file of its own, never a folder or a link.
+    for (const std::string& name : DirectoryNames(folder)) {
+        if (!IsWriterTemporaryName(name)) {
             continue;
         }
-        const std::string path = WithSeparator(folder) + entry.name;
+        const std::string path = WithSeparator(folder) + name;
         const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) {
             continue;
