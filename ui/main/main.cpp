@@ -17,10 +17,11 @@
 
 namespace {
 
-// The places the program works with, found once; the program folder is chosen by the caller.
-pkw::Environment FindEnvironment() {
+// The places the program works with, found once, around the program folder and executable the caller found.
+pkw::Environment FindEnvironment(const std::string& programDir, const std::string& executablePath) {
     pkw::Environment env;
-    env.ExecutablePath = pkw::RunningExecutablePath();
+    env.ProgramDir = programDir;
+    env.ExecutablePath = executablePath;
     env.WinePrefix = pkw::WinePrefixFor(std::getenv("WINEPREFIX"), std::getenv("HOME"));
     env.WindowsDir = pkw::WindowsDirOf(env.WinePrefix);
     env.CodePage = pkw::AnsiCodePageOf(env.WinePrefix);
@@ -37,22 +38,23 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     pkw::qt::ApplyLook(app);
 
-    pkw::Environment env = FindEnvironment();
     // Until the main window shows, the start-up messages and the picker stand on their own.
     pkw::qt::QtMessages messages;
+    const std::string executablePath = pkw::RunningExecutablePath();
     const std::string executableDir =
-        pkw::WithSeparator(env.ExecutablePath.empty() ? "." : pkw::posix::DirectoryOf(env.ExecutablePath));
+        pkw::WithSeparator(executablePath.empty() ? "." : pkw::posix::DirectoryOf(executablePath));
     const pkw::ProgramFolder folder =
         pkw::FindProgramFolder(PKW_HOME_FOLDER, executableDir, std::getenv("PACKWISE_HOME"), std::getenv("HOME"));
     if (folder.path.empty()) {
         messages.Show(folder.problem, "Error", pkw::MessageIcon::Exclamation, pkw::MessageButtons::Ok);
         return 1;
     }
-    env.ProgramDir = folder.path;
-    pkw::SingleInstance instance(env.ProgramDir, QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    pkw::SingleInstance instance(folder.path, QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
     if (!instance.Claim()) {
         return 0; // the copy that holds the folder has been asked to come to the front
     }
+    // Only now: a second copy ends above without reading the prefix's registry for its code page.
+    const pkw::Environment env = FindEnvironment(folder.path, executablePath);
 
     pkw::Model model;
     pkw::FilePickerDialogPicker dialogPicker(env.ProgramDir);
