@@ -67,7 +67,8 @@ SetupOutcome RunClientSetup(LocateMode mode, bool resetLists, const Environment&
     if (result.outcome != SetupResult::Outcome::Done) {
         ReportFileError(messages, result.error,
                         Consequence(result.outcome) + (afterFailure.empty() ? "" : "\r" + afterFailure));
-        return SetupOutcome::Failed;
+        return result.outcome == SetupResult::Outcome::ListsNotDeleted ? SetupOutcome::DoneListsLeft
+                                                                       : SetupOutcome::Failed;
     }
     messages.Show(std::string("mIRC is now set up") + "\r" +
                       "You will have to exit mIRC and restart it for these changes to work",

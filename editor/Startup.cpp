@@ -127,16 +127,14 @@ bool RunResetup(Model& model, LocateMode mode, const Environment& env, Messages&
     if (!ConfirmListsDeleted(env, messages)) {
         return false;
     }
-    if (RunClientSetup(mode, true, env, messages, picker) != SetupOutcome::Done) {
+    // With an old list left over, list 1 is new all the same: the list in memory must not be saved over it.
+    const SetupOutcome setUp = RunClientSetup(mode, true, env, messages, picker);
+    if (setUp != SetupOutcome::Done && setUp != SetupOutcome::DoneListsLeft) {
         return false;
     }
     // Read into a copy, so that the list in memory is still there to be saved when the new list 1 cannot be read.
     Model next = model;
-    for (Pack& pack : next.List.Packs) {
-        for (PackFile& slot : pack.Files) {
-            slot = PackFile{};
-        }
-    }
+    ClearPacks(next.List);
     const std::string listOne = ListFilePath(env.ProgramDir, 1);
     const ListReadResult read = ReadOfferList(listOne, next.List);
     if (read.outcome == ListReadResult::Outcome::Unreadable) {

@@ -51,5 +51,34 @@ TEST_F(Resetup, WithNoListFileToLoseAsksNothing) {
     EXPECT_EQ(messages.shown[0].text.rfind("mIRC is now set up", 0), 0u) << messages.shown[0].text;
 }
 
+// mIRC set up and the new list 1 written, but an old list left because it could not be deleted: the Re-Setup still
+// goes on with the new list 1, since a Save of the list in memory would write it over the new one.
+TEST_F(Resetup, ThatCouldNotDeleteAnOldListGoesOnWithTheNewListOne) {
+    bool reached = false;
+    for (long failAt = 1; failAt < 400 && !reached; ++failAt) {
+        WriteFile(programDir + "pkw1.ini", ListFileWith("Tester", {"old one"}));
+        WriteFile(programDir + "pkw2.ini", ListFileWith("Tester", {"old two"}));
+        WriteFile(windowsDir + "mirc.ini", SampleClientIni());
+        model.List.Packs[1].Description = "in memory";
+        model.StoredList = model.List;
+        messages.shown.clear();
+        messages.answers = {MessageAnswer::Yes};
+        io_faults::Arm(failAt, EIO);
+        const bool done = Run();
+        io_faults::Disarm();
+        if (messages.shown.back().text.find("not every old offer list could be deleted") == std::string::npos) {
+            continue;
+        }
+        reached = true;
+        SCOPED_TRACE("failing call " + std::to_string(failAt));
+        EXPECT_TRUE(std::filesystem::exists(programDir + "pkw2.ini")) << "the list that was not deleted";
+        EXPECT_TRUE(done);
+        EXPECT_EQ(model.List.Packs[1].Description, "") << "the new list 1";
+        EXPECT_EQ(model.List.Settings.ClientIniPath, windowsDir + "mirc.ini");
+        EXPECT_EQ(model.StoredList, model.List);
+    }
+    EXPECT_TRUE(reached) << "no failing call left an old list behind";
+}
+
 } // namespace
 } // namespace pkw::test

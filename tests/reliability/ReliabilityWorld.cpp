@@ -98,10 +98,11 @@ Outcome WriteListFile(const ReliabilityWorld& world, RecordingMessages& messages
     return Outcome::Done;
 }
 
+// A set-up that left an old list has failed at a step, told the user, and is judged as a failure.
 Outcome FromSetup(SetupOutcome outcome) {
-    return outcome == SetupOutcome::Done     ? Outcome::Done
-           : outcome == SetupOutcome::Failed ? Outcome::Failed
-                                             : Outcome::Other;
+    return outcome == SetupOutcome::Done                                               ? Outcome::Done
+           : outcome == SetupOutcome::Failed || outcome == SetupOutcome::DoneListsLeft ? Outcome::Failed
+                                                                                       : Outcome::Other;
 }
 
 // Switching to list n, which has no file or one read as an old version.
