@@ -36,8 +36,9 @@ std::string ClientFilesConsequence(std::size_t replaced) {
 }
 
 void ReportUnoffered(Messages& messages, const std::vector<UnofferedFile>& unoffered) {
-    std::string text = "The offer list was saved, but Packwise cannot offer these files, so remote.add, remote.old, "
-                       "numofile.dis and offer.dis were left as they were:";
+    const std::vector<std::string> clientFiles(kClientFileNames.begin(), kClientFileNames.end());
+    std::string text = "The offer list was saved, but Packwise cannot offer these files, so " +
+                       Enumeration(clientFiles) + " were left as they were:";
     for (const UnofferedFile& file : unoffered) {
         text += "\rPack " + ascii::Decimal(file.pack) + ": " + file.path + " " + file.why + ".";
     }
