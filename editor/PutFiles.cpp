@@ -53,9 +53,16 @@ FileForPack CheckFileForPack(const std::string& path, const Environment& env) {
         checked.why = "cannot go into a pack: its path " + *reason;
         return checked;
     }
-    const std::string native = NativePathOf(path, env.WinePrefix, CodePage(env.CodePage)).value_or(path);
-    if (FileStatus status = FileLength(native, checked.length)) {
-        const bool folder = IsDirectory(native);
+    const std::optional<std::string> native = NativePathOf(path, env.WinePrefix, CodePage(env.CodePage));
+    if (!native) {
+        // A DOS path whose drive has no folder behind it; looked up as it stands, it would name a relative path.
+        checked.verdict = Verdict::Unreadable;
+        checked.why = "is on a drive that Wine does not map";
+        checked.error = FileError{FileAction::Read, path, "It is on a drive that Wine does not map"};
+        return checked;
+    }
+    if (FileStatus status = FileLength(*native, checked.length)) {
+        const bool folder = IsDirectory(*native);
         checked.verdict = folder ? Verdict::Folder : Verdict::Unreadable;
         checked.why = folder ? "is a folder, not a file" : "cannot be read: " + status->reason;
         checked.error = std::move(status);

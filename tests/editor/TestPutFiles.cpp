@@ -145,6 +145,15 @@ TEST(PutFilesIntoPack, ADosPathIsMeasuredThroughTheDriveMappingAndKeptAsItIs) {
     EXPECT_EQ(world.model.List.Packs[3].Files[1], (PackFile{"D:\\B.ZIP", "2000"}));
 }
 
+// Looked up as it stands, E:\B.ZIP would be a name relative to the working folder.
+TEST(PutFilesIntoPack, ADosPathOnADriveWineDoesNotMapIsLeftOutForThatReason) {
+    DropWorld world;
+    const PutResult result = PutFilesIntoPack(world.model, world.env, 3, {"E:\\B.ZIP"});
+    EXPECT_TRUE(result.filledSlots.empty());
+    ASSERT_EQ(result.leftOut.size(), 1u);
+    EXPECT_EQ(result.leftOut[0].why, "is on a drive that Wine does not map");
+}
+
 TEST(ReportLeftOut, SaysHowManyAndWhyInOneMessage) {
     struct Row {
         std::size_t offered;
