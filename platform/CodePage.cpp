@@ -87,12 +87,15 @@ std::string ToUtf16Bytes(std::u16string_view text) {
 
 CodePage::CodePage(std::string_view windowsNumber) {
     std::string number(windowsNumber);
-    if (number.empty() || !Open("UTF-16LE", "CP" + number)) {
+    if (!number.empty()) {
+        toUtf16_ = Open("UTF-16LE", "CP" + number);
+    }
+    if (!toUtf16_) {
         number = "1252";
+        toUtf16_ = Open("UTF-16LE", "CP" + number);
     }
     const std::string iconvName = "CP" + number;
     name_ = "Windows-" + number;
-    toUtf16_ = Open("UTF-16LE", iconvName);
     fromUtf16_ = Open(iconvName, "UTF-16LE");
     fromUtf8_ = Open(iconvName, "UTF-8");
     toUtf8_ = Open("UTF-8", iconvName);
