@@ -31,6 +31,11 @@ std::string RelayPrefix(std::string_view senderNick, const Audience& audience, D
     return prefix;
 }
 
+std::size_t TextRoom(std::size_t prefixBytes) {
+    const std::size_t room = kIrcLineBytes - kLineEnd;
+    return prefixBytes < room ? room - prefixBytes : 0;
+}
+
 RelayMeasure MeasureRelay(std::string_view senderNick, const Audience& audience, Delivery delivery,
                           std::size_t textBytes) {
     RelayMeasure measure;
@@ -40,8 +45,7 @@ RelayMeasure MeasureRelay(std::string_view senderNick, const Audience& audience,
     const std::size_t sender = 1 + senderNick.size() + 1 + audience.user.size() + 1 + audience.host.size() + 1;
     measure.sentBytes = measure.prefixBytes - sender + textBytes + kLineEnd;
     if (measure.relayedBytes > kIrcLineBytes) {
-        const std::size_t room = kIrcLineBytes - kLineEnd;
-        measure.cutAt = measure.prefixBytes < room ? room - measure.prefixBytes : 0;
+        measure.cutAt = TextRoom(measure.prefixBytes);
     }
     return measure;
 }

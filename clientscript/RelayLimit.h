@@ -44,6 +44,9 @@ struct RelayMeasure {
 // The relayed line before the text: ":" nick "!" user "@" host " NOTICE " target " :" (or " PRIVMSG " channel).
 std::string RelayPrefix(std::string_view senderNick, const Audience& audience, Delivery delivery);
 
+// The bytes of text that a relayed line has room for after a prefix of `prefixBytes`.
+std::size_t TextRoom(std::size_t prefixBytes);
+
 RelayMeasure MeasureRelay(std::string_view senderNick, const Audience& audience, Delivery delivery,
                           std::size_t textBytes);
 

@@ -35,15 +35,8 @@ const QColor kCommandBackground(255, 255, 150);
 const QColor kCutMark(176, 0, 0);
 const QColor kMeasureText(96, 96, 96);
 
-constexpr std::size_t kLineEnd = 2; // CR LF
-
 QString Number(std::size_t n) {
     return QString::number(static_cast<qulonglong>(n));
-}
-
-// The bytes of the text that a relayed line has room for.
-std::size_t TextBudget(std::size_t prefixBytes) {
-    return kIrcLineBytes - kLineEnd - std::min(prefixBytes, kIrcLineBytes - kLineEnd);
 }
 
 // A stretch of a line's bytes shown alike: inside a span the client would take as a command or not, before the cut
@@ -121,7 +114,7 @@ QString PartCaption(const PreviewPart& part, std::size_t prefixBytes) {
     const QString to = part.delivery == Delivery::Notice ? QStringLiteral("notices to the nickname that asked")
                                                          : QStringLiteral("messages to the channel");
     return QStringLiteral(": %1, relayed after a prefix of %2 bytes, at most %3 bytes of text a line")
-        .arg(to, Number(prefixBytes), Number(TextBudget(prefixBytes)));
+        .arg(to, Number(prefixBytes), Number(TextRoom(prefixBytes)));
 }
 
 } // namespace
@@ -193,7 +186,7 @@ void PreviewWindow::FillLines(const Preview& preview, const std::string& sender,
         }
         first = false;
         const std::size_t prefixBytes = RelayPrefix(sender, audience, part.delivery).size();
-        const std::size_t budget = TextBudget(prefixBytes);
+        const std::size_t budget = TextRoom(prefixBytes);
         cursor.insertText(qt::FromBytes(part.title), Bold());
         cursor.insertText(PartCaption(part, prefixBytes), Plain());
         for (const PreviewLine& sent : part.lines) {
