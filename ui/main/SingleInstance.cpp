@@ -81,7 +81,7 @@ SingleInstance::~SingleInstance() {
 bool SingleInstance::Claim() {
     if (!lock_.tryLock(0)) {
         if (lock_.error() == QLockFile::LockFailedError) {
-            AskTheRunningCopy();
+            asked_ = AskTheRunningCopy();
             return false;
         }
         // A folder that takes no lock file is no reason to refuse the user: the files Packwise writes there will
@@ -125,20 +125,22 @@ void SingleInstance::AcceptRequests() {
     }
 }
 
-void SingleInstance::AskTheRunningCopy() {
+bool SingleInstance::AskTheRunningCopy() {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) {
-        return;
+        return false;
     }
     // Connecting waits while the running copy's queue of starts is full, as writing would; neither for long.
     const timeval wait{kAnswerMilliseconds / 1000, (kAnswerMilliseconds % 1000) * 1000};
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
     sockaddr_un address;
+    bool sent = false;
     if (AddressOf(socketPath_, address) && ::connect(fd, AsAddress(address), sizeof address) == 0) {
         // Once written, the request waits in the socket for the running copy, also after this one has ended.
-        ::send(fd, kRaise.data(), kRaise.size(), MSG_NOSIGNAL);
+        sent = ::send(fd, kRaise.data(), kRaise.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(kRaise.size());
     }
     ::close(fd);
+    return sent;
 }
 
 } // namespace pkw

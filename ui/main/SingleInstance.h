@@ -27,6 +27,10 @@ public:
     // the folder: it has been asked to come to the front.
     bool Claim();
 
+    // After a Claim that found another copy: whether the request to come to the front reached it. It does not when
+    // that copy has no socket to answer on (it could not make one, or runs on another machine sharing the folder).
+    bool AskedTheRunningCopy() const { return asked_; }
+
     // The socket a copy for this folder listens on.
     const QString& SocketPath() const { return socketPath_; }
 
@@ -37,12 +41,13 @@ signals:
 private:
     void Listen();
     void AcceptRequests();
-    void AskTheRunningCopy();
+    bool AskTheRunningCopy();
 
     QLockFile lock_;
     QString socketPath_;
     int listenFd_ = -1;
     std::unique_ptr<QSocketNotifier> listening_;
+    bool asked_ = false;
 };
 
 } // namespace pkw

@@ -51,7 +51,15 @@ int main(int argc, char** argv) {
     }
     pkw::SingleInstance instance(folder.path, QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
     if (!instance.Claim()) {
-        return 0; // the copy that holds the folder has been asked to come to the front
+        // The copy that holds the folder has been asked to come to the front; when it could not be, the user would
+        // otherwise see nothing happen.
+        if (!instance.AskedTheRunningCopy()) {
+            messages.Show("Packwise is already running on the program folder " + folder.path +
+                              ", but it could not be asked to come to the front.\r"
+                              "Switch to it, or end it and start Packwise again.",
+                          "Notice", pkw::MessageIcon::Information, pkw::MessageButtons::Ok);
+        }
+        return 0;
     }
     // Only now: a second copy ends above without reading the prefix's registry for its code page.
     const pkw::Environment env = FindEnvironment(folder.path, executablePath);

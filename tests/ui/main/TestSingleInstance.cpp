@@ -24,6 +24,7 @@ TEST(SingleInstance, ASecondCopyOnTheSameFolderAsksTheFirstToComeForwardAndStops
     // The second copy leaves its request in the socket and stops; the first reads it from its event loop.
     SingleInstance second(program.dir(), QString::fromStdString(runtime.dir()));
     EXPECT_FALSE(second.Claim());
+    EXPECT_TRUE(second.AskedTheRunningCopy());
     for (int i = 0; i < 200 && raised.count() == 0; ++i) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
@@ -32,6 +33,18 @@ TEST(SingleInstance, ASecondCopyOnTheSameFolderAsksTheFirstToComeForwardAndStops
     SingleInstance otherFolder(program.dir() + "other/", QString::fromStdString(runtime.dir()));
     QDir().mkpath(QString::fromStdString(program.dir() + "other/"));
     EXPECT_TRUE(otherFolder.Claim()) << "another program folder is another offer";
+}
+
+// As when the running copy could make no socket, or runs on another machine that shares the folder.
+TEST(SingleInstance, ASecondCopyKnowsWhenTheRunningOneHasNoSocketToAsk) {
+    TempDir program;
+    TempDir runtime;
+    TempDir elsewhere;
+    SingleInstance first(program.dir(), QString::fromStdString(runtime.dir()));
+    ASSERT_TRUE(first.Claim());
+    SingleInstance second(program.dir(), QString::fromStdString(elsewhere.dir()));
+    EXPECT_FALSE(second.Claim());
+    EXPECT_FALSE(second.AskedTheRunningCopy());
 }
 
 TEST(SingleInstance, TheLockOfACopyThatEndedIsTakenOver) {
