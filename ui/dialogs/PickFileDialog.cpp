@@ -2,6 +2,7 @@
 
 #include "platform/ClientView.h"
 #include "platform/Files.h"
+#include "ui/qt/Controls.h"
 #include "ui/qt/Text.h"
 #include "ui/qt/Twips.h"
 
@@ -60,14 +61,6 @@ std::string ExistingDirectory(const std::string& requested) {
         dir = Normalised(dir + "/..");
     }
     return WithSeparator(dir);
-}
-
-bool IsEnter(const QEvent* event) {
-    if (event->type() != QEvent::KeyPress) {
-        return false;
-    }
-    const int key = static_cast<const QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 } // namespace
@@ -277,7 +270,7 @@ void PickFileDialog::OnOk() {
 }
 
 bool PickFileDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == directories_ && IsEnter(event)) {
+    if (watched == directories_ && qt::IsEnter(*event)) {
         OnDirectoryActivated(directories_->currentItem());
         return true;
     }

@@ -8,6 +8,7 @@
 #include "ui/main/PackEditor.h"
 #include "ui/main/PackOptionIcons.h"
 #include "ui/options/OptionsWindow.h"
+#include "ui/qt/Controls.h"
 #include "ui/qt/Twips.h"
 
 #include <QAction>
@@ -86,10 +87,8 @@ void MainWindow::BuildCommandButtons(QWidget& central) {
         {"Exit", "Exit Packwise", 5610, &MainWindow::ExitClicked},
     };
     for (const CommandButton& spec : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(spec.caption), &central);
-        button->setObjectName(QString::fromLatin1(spec.name));
-        button->setAutoDefault(false);
-        qt::PlaceInTwips(*button, 6300, spec.top, 3135, 420);
+        QPushButton* button = qt::MakeButton(central, QString::fromLatin1(spec.name), QString::fromLatin1(spec.caption),
+                                             6300, spec.top, 3135, 420);
         connect(button, &QPushButton::clicked, this, spec.handler);
     }
 }

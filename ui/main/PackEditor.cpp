@@ -7,6 +7,7 @@
 #include "ui/main/PackDrops.h"
 #include "ui/main/PackOptionIcons.h"
 #include "ui/main/RowOptionButton.h"
+#include "ui/qt/Controls.h"
 #include "ui/qt/Text.h"
 #include "ui/qt/Twips.h"
 
@@ -59,22 +60,6 @@ QGroupBox* MakeFrame(QWidget& parent, const char* name, const QString& title, in
     return frame;
 }
 
-QLabel* MakeLabel(QWidget& parent, const QString& name, const QString& text, int left, int top, int width, int height) {
-    auto* label = new QLabel(text, &parent);
-    label->setObjectName(name);
-    PlaceInTwips(*label, left, top, width, height);
-    return label;
-}
-
-QPushButton* MakeButton(QWidget& parent, const char* name, const QString& caption, int left, int top, int width,
-                        int height) {
-    auto* button = new QPushButton(caption, &parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    PlaceInTwips(*button, left, top, width, height);
-    return button;
-}
-
 // Focus that leaves for a menu, a message box or another application is not the user moving on to another control.
 bool StoresDescription(Qt::FocusReason reason) {
     return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && reason != Qt::MenuBarFocusReason;
@@ -122,7 +107,7 @@ void PackEditor::BuildPackRows() {
         const int top = kFrameTitle + RowOf(n) * kPackRowHeight;
         const QString number = QString::number(n);
         QLabel* label =
-            MakeLabel(*frame, QStringLiteral("PackNumber") + number, number, ColumnLeft(n), top + 15, 285, 225);
+            qt::MakeLabel(*frame, QStringLiteral("PackNumber") + number, number, ColumnLeft(n), top + 15, 285, 225);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         drops_->Watch(*label, [n] { return n; });
 
@@ -165,9 +150,9 @@ void PackEditor::BuildFileSlots() {
 void PackEditor::BuildFileAndInfoFrames() {
     QGroupBox* options = MakeFrame(*this, "FileOptionsFrame", QStringLiteral("XDCC Pack File Options"), kRightLeft,
                                    kMargin, kRightWidth, 690);
-    connect(MakeButton(*options, "PickFile", QStringLiteral("Pick File"), 120, 270, 1380, 330), &QPushButton::clicked,
-            this, &PackEditor::PickFileClicked);
-    connect(MakeButton(*options, "RemoveFile", QStringLiteral("Remove File"), 1635, 270, 1380, 330),
+    connect(qt::MakeButton(*options, QStringLiteral("PickFile"), QStringLiteral("Pick File"), 120, 270, 1380, 330),
+            &QPushButton::clicked, this, &PackEditor::PickFileClicked);
+    connect(qt::MakeButton(*options, QStringLiteral("RemoveFile"), QStringLiteral("Remove File"), 1635, 270, 1380, 330),
             &QPushButton::clicked, this, &PackEditor::RemoveFileClicked);
 
     QGroupBox* info =
@@ -176,8 +161,8 @@ void PackEditor::BuildFileAndInfoFrames() {
     commentCheck_->setObjectName(QStringLiteral("CommentCheck"));
     PlaceInTwips(*commentCheck_, 120, 255, 1800, 255);
     connect(commentCheck_, &QCheckBox::clicked, this, &PackEditor::CommentClicked);
-    MakeLabel(*info, QStringLiteral("TotalSizeCaption"), QStringLiteral("Total Size:"), 120, 525, 900, 225);
-    totalSize_ = MakeLabel(*info, QStringLiteral("TotalSize"), QString(), 1020, 525, 1995, 225);
+    qt::MakeLabel(*info, QStringLiteral("TotalSizeCaption"), QStringLiteral("Total Size:"), 120, 525, 900, 225);
+    totalSize_ = qt::MakeLabel(*info, QStringLiteral("TotalSize"), QString(), 1020, 525, 1995, 225);
     totalSize_->setAccessibleDescription(QStringLiteral("Total size of all packs"));
 }
 
@@ -199,14 +184,14 @@ void PackEditor::BuildPackOptionButtons() {
     int top = 270;
     for (const ImageButton& spec : buttons) {
         const QString caption = QString::fromLatin1(spec.caption);
-        QPushButton* button = MakeButton(*frame, spec.name, QString(), 120, top, 480, 480);
+        QPushButton* button = qt::MakeButton(*frame, QString::fromLatin1(spec.name), QString(), 120, top, 480, 480);
         button->setIcon(spec.icon);
         button->setIconSize(QSize(qt::TwipsToPixels(360), qt::TwipsToPixels(360)));
         button->setAccessibleName(caption);
         button->setToolTip(caption);
         connect(button, &QPushButton::clicked, this, spec.handler);
-        QLabel* label = MakeLabel(*frame, QString::fromLatin1(spec.name) + QStringLiteral("Caption"), caption, 720,
-                                  top + 120, kRightWidth - 780, 240);
+        QLabel* label = qt::MakeLabel(*frame, QString::fromLatin1(spec.name) + QStringLiteral("Caption"), caption, 720,
+                                      top + 120, kRightWidth - 780, 240);
         label->setBuddy(button);
         top += 510;
     }

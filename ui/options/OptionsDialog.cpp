@@ -3,6 +3,7 @@
 #include "model/StorableText.h"
 #include "templates/Templates.h"
 #include "ui/dialogs/InfoWindows.h"
+#include "ui/qt/Controls.h"
 #include "ui/qt/Twips.h"
 
 #include <QCheckBox>
@@ -27,28 +28,6 @@ std::string CommitBox(QLineEdit& box, const std::string& stored, const qt::Clien
         box.setText(shown);
     }
     return bytes;
-}
-
-bool IsEnter(const QEvent& event) {
-    if (event.type() != QEvent::KeyPress) {
-        return false;
-    }
-    const int key = static_cast<const QKeyEvent&>(event).key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-// A push button that Enter never presses unless it has the focus: a dialog makes its first button the default.
-QPushButton* MakeButton(QWidget* parent, const QString& name, const char* caption) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-
-QLabel* Caption(QWidget* parent, const QString& name, const char* text) {
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
-    label->setObjectName(name);
-    return label;
 }
 
 } // namespace
@@ -76,7 +55,7 @@ OptionsDialog::~OptionsDialog() {
 }
 
 void OptionsDialog::CreateControls() {
-    QLabel* nickCaption = Caption(this, QStringLiteral("NickNameCaption"), "Nickname:");
+    QLabel* nickCaption = qt::MakeLabel(*this, QStringLiteral("NickNameCaption"), QStringLiteral("Nickname:"));
     qt::PlaceInTwips(*nickCaption, 120, 165, 975, 255);
     nickName_ = new QLineEdit(this);
     nickName_->setObjectName(QStringLiteral("NickName"));
@@ -102,10 +81,10 @@ void OptionsDialog::CreateControls() {
     CreateFrame(1, "Offer Summary Line", "Text2", "Label4", "Offer summary line", 2280);
     CreateFrame(2, "XDCC Pack Lines", "Text3", "Label5", "Pack line", 3960);
 
-    help_ = MakeButton(this, QStringLiteral("Help"), "Help");
+    help_ = qt::MakeButton(*this, QStringLiteral("Help"), QStringLiteral("Help"));
     help_->setAccessibleDescription(QStringLiteral("The variables of the templates"));
     qt::PlaceInTwips(*help_, 6480, 5700, 1215, 375);
-    ok_ = MakeButton(this, QStringLiteral("SetupOK"), "OK");
+    ok_ = qt::MakeButton(*this, QStringLiteral("SetupOK"), QStringLiteral("OK"));
     qt::PlaceInTwips(*ok_, 7860, 5700, 1215, 375);
 
     QWidget* order[] = {nickName_,      xdccList_,        oneLine_,       multiLine_,
@@ -130,7 +109,7 @@ void OptionsDialog::CreateFrame(int index, const char* caption, const char* boxN
     group->setObjectName(QStringLiteral("Frame%1").arg(index + 1));
     qt::PlaceInTwips(*group, 120, top, 9075, 1575);
 
-    QLabel* source = Caption(group, QStringLiteral("SourceCaption%1").arg(index + 1), "Source:");
+    QLabel* source = qt::MakeLabel(*group, QStringLiteral("SourceCaption%1").arg(index + 1), QStringLiteral("Source:"));
     qt::PlaceInTwips(*source, 120, 330, 1695, 255);
     frame.box = new QLineEdit(group);
     frame.box->setObjectName(QString::fromLatin1(boxName));
@@ -140,7 +119,8 @@ void OptionsDialog::CreateFrame(int index, const char* caption, const char* boxN
     frame.box->installEventFilter(this);
     qt::AcceptOnlyClientText(*frame.box, clientText_);
 
-    QLabel* destination = Caption(group, QStringLiteral("SampleCaption%1").arg(index + 1), "Sample Destination:");
+    QLabel* destination =
+        qt::MakeLabel(*group, QStringLiteral("SampleCaption%1").arg(index + 1), QStringLiteral("Sample Destination:"));
     qt::PlaceInTwips(*destination, 120, 720, 1695, 255);
     frame.sample = new QLabel(group);
     frame.sample->setObjectName(QString::fromLatin1(sampleName));
@@ -151,7 +131,7 @@ void OptionsDialog::CreateFrame(int index, const char* caption, const char* boxN
     frame.sample->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     qt::PlaceInTwips(*frame.sample, 1815, 720, 7140, 735);
 
-    frame.reset = MakeButton(group, QStringLiteral("Reset%1").arg(index + 1), "Reset");
+    frame.reset = qt::MakeButton(*group, QStringLiteral("Reset%1").arg(index + 1), QStringLiteral("Reset"));
     frame.reset->setAccessibleName(QStringLiteral("Reset ") + what);
     qt::PlaceInTwips(*frame.reset, 120, 1110, 1215, 345);
     connect(frame.reset, &QPushButton::clicked, this, [this, &frame] { OnReset(frame); });
@@ -258,7 +238,7 @@ bool OptionsDialog::eventFilter(QObject* watched, QEvent* event) {
         } else if (frame != nullptr) {
             StoreTemplate(*frame);
         }
-    } else if (IsEnter(*event) && (watched == nickName_ || frame != nullptr)) {
+    } else if (qt::IsEnter(*event) && (watched == nickName_ || frame != nullptr)) {
         if (frame != nullptr) {
             StoreTemplate(*frame);
         } else if (!optionsLoading_) {
@@ -284,7 +264,7 @@ bool OptionsDialog::focusNextPrevChild(bool next) {
 }
 
 void OptionsDialog::keyPressEvent(QKeyEvent* event) {
-    if (!IsEnter(*event)) {
+    if (!qt::IsEnter(*event)) {
         QDialog::keyPressEvent(event);
         return;
     }
