@@ -51,6 +51,7 @@ private:
     // `pack` names the part of the file for the user: 0 its settings, p pack p.
     bool Value(std::string& value, int pack);
     void EndsEarly(int pack);
+    void BadLine();
 
     LineReader& reader_;
     OfferList& list_;
@@ -74,6 +75,10 @@ void ListParser::EndsEarly(int pack) {
                       (pack == 0 ? std::string("in its settings") : "in pack " + std::to_string(pack)) + ".");
 }
 
+void ListParser::BadLine() {
+    problems.Keep(problems.badLine, "Line " + std::to_string(lineNumber_) + " is not in the list file's form.");
+}
+
 // A line that holds one value.
 bool ListParser::Value(std::string& value, int pack) {
     if (!Next()) {
@@ -81,7 +86,7 @@ bool ListParser::Value(std::string& value, int pack) {
         return false;
     }
     if (!line_.wellFormed || line_.fields.size() != 1) {
-        problems.Keep(problems.badLine, "Line " + std::to_string(lineNumber_) + " is not in the list file's form.");
+        BadLine();
     }
     value = line_.Field(0);
     return true;
@@ -112,7 +117,7 @@ bool ListParser::PackAt(int p) {
             return true;
         }
         if (!line_.wellFormed || line_.fields.size() != 2) {
-            problems.Keep(problems.badLine, "Line " + std::to_string(lineNumber_) + " is not in the list file's form.");
+            BadLine();
         }
         if (k > kSlotCount) {
             // Read on to the pack's end line, so that the next pack starts where it should.
