@@ -1,6 +1,7 @@
 #include "clientscript/ClientFiles.h"
 
 #include "clientscript/DisplayFiles.h"
+#include "clientscript/LeftLinks.h"
 #include "clientscript/RemoteMerge.h"
 #include "platform/EightBitText.h"
 #include "platform/LineReader.h"
@@ -137,6 +138,8 @@ ClientFilesResult WriteClientFiles(const OfferList& list, const Environment& env
     const CommitResult committed = CommitTogether(files.Writers());
     if (!committed.error) {
         files.RemoveStaleLinks();
+    } else {
+        RemoveLinksNoRuleNames(env);
     }
     return {committed.error, {}, committed.replaced};
 }
