@@ -46,11 +46,8 @@ FolderLock::State FolderLock::Take() {
         if (fd < 0) {
             const int error = errno;
             struct stat info {};
-            if (::lstat(path_.c_str(), &info) != 0) {
-                if (errno == ENOENT) {
-                    return State::NotKept; // and it cannot be made
-                }
-                continue;
+            if (::lstat(path_.c_str(), &info) != 0 && errno == ENOENT) {
+                return State::NotKept; // and it cannot be made
             }
             if (S_ISLNK(info.st_mode)) {
                 // No copy of Packwise makes a link here, so none holds the lock through one: it is removed as a link.
@@ -60,8 +57,8 @@ FolderLock::State FolderLock::Take() {
                 problem_ = std::string("is a link that cannot be removed: ") + std::strerror(errno);
                 return State::Unclear;
             }
-            problem_ = S_ISDIR(info.st_mode) ? std::string("is a folder")
-                                             : std::string("cannot be opened: ") + std::strerror(error);
+            problem_ =
+                error == EISDIR ? std::string("is a folder") : std::string("cannot be opened: ") + std::strerror(error);
             return State::Unclear;
         }
         struct stat opened {};

@@ -1,22 +1,21 @@
+#include "clientscript/LeftLinks.h"
 #include "tests/editor/SaveFixture.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace pkw::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct PlantedFolder {
-    const char* name;
-    const char* linkedFolder; // relative to the program folder: a link to a folder of the user's stands there
-};
-void PrintTo(const PlantedFolder& row, std::ostream* os) {
-    *os << row.name;
-}
+// Relative to the program folder: where a link to a folder of the user's is planted.
+const char* const kPlanted[] = {"send", "send/3"};
 
-class PlantedLinkFolder : public SaveFixture, public testing::WithParamInterface<PlantedFolder> {};
+enum class CleanUp { SaveThatNeedsNoLink, AtStart };
+
+class PlantedLinkFolder : public SaveFixture, public testing::WithParamInterface<std::tuple<int, CleanUp>> {};
 
 // A link folder that is a link leads out of the program folder: the clean-up of old links removes that link itself,
 // and never the user's links in the folder it leads to.
@@ -27,11 +26,16 @@ TEST_P(PlantedLinkFolder, TheCleanUpOfOldLinksNeverWalksIntoIt) {
     WriteFile(users + "3/music.mp3", "music");
     fs::create_symlink(users + "3/music.mp3", users + "3/favourite.mp3");
     fs::create_symlink(users + "3/music.mp3", users + "shortcut.mp3");
-    const std::string planted = Prog(GetParam().linkedFolder);
+    const std::string linkedFolder = kPlanted[std::get<0>(GetParam())];
+    const std::string planted = Prog(linkedFolder);
     fs::create_directories(fs::path(planted).parent_path());
-    fs::create_directory_symlink(std::string(GetParam().linkedFolder) == "send" ? users : users + "3", planted);
+    fs::create_directory_symlink(linkedFolder == "send" ? users : users + "3", planted);
 
-    ASSERT_EQ(SaveOfferList(model, env, messages, check), SaveOutcome::Saved) << "a save that needs no link";
+    if (std::get<1>(GetParam()) == CleanUp::SaveThatNeedsNoLink) {
+        ASSERT_EQ(SaveOfferList(model, env, messages, check), SaveOutcome::Saved);
+    } else {
+        RemoveLinksNoRuleNames(env);
+    }
 
     EXPECT_TRUE(fs::is_symlink(users + "3/favourite.mp3")) << "a link of the user's, outside the program folder";
     EXPECT_TRUE(fs::is_symlink(users + "shortcut.mp3"));
@@ -40,9 +44,13 @@ TEST_P(PlantedLinkFolder, TheCleanUpOfOldLinksNeverWalksIntoIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, PlantedLinkFolder,
-                         testing::Values(PlantedFolder{"all_link_folders", "send"},
-                                         PlantedFolder{"one_pack_s_folder", "send/3"}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         testing::Combine(testing::Range(0, 2),
+                                          testing::Values(CleanUp::SaveThatNeedsNoLink, CleanUp::AtStart)),
+                         [](const auto& row) {
+                             return std::string(std::get<0>(row.param) == 0 ? "all_link_folders"
+                                                                            : "one_pack_s_folder") +
+                                    (std::get<1>(row.param) == CleanUp::AtStart ? "_at_start" : "_by_save");
+                         });
 
 } // namespace
 } // namespace pkw::test

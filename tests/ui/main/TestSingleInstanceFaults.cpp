@@ -12,6 +12,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
@@ -94,17 +95,37 @@ INSTANTIATE_TEST_SUITE_P(
                                 }}),
     [](const auto& row) { return std::string(row.param.name); });
 
-// A folder at the lock file's path cannot be told to be free: the start names the file to remove.
-TEST(SingleInstanceLock, WhatCannotBeToldFreeIsNamed) {
+struct UnclearLock {
+    const char* name;
+    std::function<void(const std::string& lock)> plant;
+    const char* problem;
+};
+void PrintTo(const UnclearLock& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class ALockThatCannotBeToldFree : public testing::TestWithParam<UnclearLock> {};
+
+// Something at the lock file's path that no copy of Packwise makes cannot be told to be free: the start names the
+// file to remove, and leaves it.
+TEST_P(ALockThatCannotBeToldFree, IsNamedAndLeft) {
     TempDir program;
     TempDir runtime;
-    fs::create_directory(LockOf(program));
+    GetParam().plant(LockOf(program));
     SingleInstance instance(program.dir(), QString::fromStdString(runtime.dir()));
     EXPECT_FALSE(instance.Claim());
+    EXPECT_FALSE(instance.AskedTheRunningCopy());
     EXPECT_EQ(instance.LockPath(), LockOf(program));
-    EXPECT_EQ(instance.LockProblem(), "is a folder");
-    EXPECT_TRUE(fs::is_directory(LockOf(program)));
+    EXPECT_EQ(instance.LockProblem(), GetParam().problem);
+    EXPECT_TRUE(fs::exists(LockOf(program)));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Planted, ALockThatCannotBeToldFree,
+    testing::Values(UnclearLock{"folder", [](const std::string& lock) { fs::create_directory(lock); }, "is a folder"},
+                    UnclearLock{"fifo", [](const std::string& lock) { ::mkfifo(lock.c_str(), 0600); },
+                                "is not an ordinary file"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // Only a socket at the socket's path is one a killed copy left; a file of the user's there stays.
 TEST(SingleInstanceSocket, AFileOfTheUsersAtTheSocketsPathIsKept) {
