@@ -52,7 +52,7 @@ void RemoveStaleLinks(const SendPlan& plan, const std::string& programDir) {
     }
     for (int p = 1; p <= kPackCount; ++p) {
         const std::string folder = LinkFolder(programDir, p);
-        // A link that stays behind names a file no rule offers: harmless, and removed by the next save.
+        // A link that stays behind names a file no rule offers: harmless, and removed by the next save or start.
         RemoveLinksExcept(programDir, folder.substr(programDir.size()), kept[folder]);
     }
 }
