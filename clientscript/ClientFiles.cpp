@@ -1,6 +1,7 @@
 #include "clientscript/ClientFiles.h"
 
 #include "clientscript/DisplayFiles.h"
+#include "clientscript/LeftLinks.h"
 #include "clientscript/RemoteMerge.h"
 #include "platform/EightBitText.h"
 #include "platform/LineReader.h"
@@ -51,8 +52,8 @@ void RemoveStaleLinks(const SendPlan& plan, const std::string& programDir) {
     }
     for (int p = 1; p <= kPackCount; ++p) {
         const std::string folder = LinkFolder(programDir, p);
-        // A link that stays behind names a file no rule offers: harmless, and removed by the next save.
-        RemoveLinksExcept(folder, kept[folder]);
+        // A link that stays behind names a file no rule offers: harmless, and removed by the next save or start.
+        RemoveLinksExcept(programDir, folder.substr(programDir.size()), kept[folder]);
     }
 }
 
@@ -137,6 +138,8 @@ ClientFilesResult WriteClientFiles(const OfferList& list, const Environment& env
     const CommitResult committed = CommitTogether(files.Writers());
     if (!committed.error) {
         files.RemoveStaleLinks();
+    } else {
+        RemoveLinksNoRuleNames(env);
     }
     return {committed.error, {}, committed.replaced};
 }

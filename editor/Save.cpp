@@ -1,6 +1,7 @@
 #include "editor/Save.h"
 
 #include "clientscript/ClientFiles.h"
+#include "clientscript/LeftLinks.h"
 #include "editor/CheckBeforeSave.h"
 #include "editor/Reports.h"
 #include "model/ListFile.h"
@@ -91,6 +92,8 @@ SaveOutcome SaveOfferList(Model& model, const Environment& env, Messages& messag
         return group == 1 ? client.PlaceLinks() : FileStatus{};
     });
     if (committed.error) {
+        // The links placed for rules that were not committed lead nowhere the client is offered.
+        RemoveLinksNoRuleNames(env);
         if (committed.replaced == 0) {
             ReportFileError(messages, *committed.error, kListNotSaved);
         } else {

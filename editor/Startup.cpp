@@ -1,5 +1,6 @@
 #include "editor/Startup.h"
 
+#include "clientscript/LeftLinks.h"
 #include "editor/Reports.h"
 #include "model/ListFile.h"
 #include "platform/Files.h"
@@ -62,6 +63,8 @@ StartupOutcome RunStartup(Model& model, const Environment& env, Messages& messag
     // A copy killed while it wrote left its temporary files behind, up to the size of the client's INI file.
     RemoveLeftTemporaries(env.ProgramDir);
     RemoveLeftTemporaries(env.WindowsDir);
+    // So are the links of rules it never committed, or that it had no time to remove.
+    RemoveLinksNoRuleNames(env);
     // Looked for on every start, although set-up searches again and nothing uses this result.
     LocateClientIni(LocateMode::Auto, env, messages, picker);
 

@@ -4,6 +4,8 @@
 #include "platform/Posix.h"
 
 #include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,15 +65,54 @@ FileStatus PlaceLink(const std::string& link, const std::string& target) {
     return std::nullopt;
 }
 
-FileStatus RemoveLinksExcept(const std::string& folder, const std::set<std::string>& kept) {
-    const std::string base = WithoutSlash(folder) + "/";
-    for (const std::string& name : DirectoryNames(folder)) {
-        const std::string path = base + name;
-        if (!kept.contains(name) && IsSymbolicLink(path) && posix::Unlink(path) != 0 && errno != ENOENT) {
-            return ErrorFromErrno(FileAction::Delete, path, errno);
+FileStatus RemoveLinksExcept(const std::string& own, const std::string& relative, const std::set<std::string>& kept) {
+    // Each folder is opened from the one above it without following a link, so that no link planted in the path
+    // leads the removal out of the program folder, not even one put there while it runs.
+    std::string path = WithoutSlash(own);
+    int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) {
+        return std::nullopt;
+    }
+    for (std::size_t at = 0; at < relative.size();) {
+        std::size_t end = relative.find('/', at);
+        end = end == std::string::npos ? relative.size() : end;
+        const std::string name = relative.substr(at, end - at);
+        at = end + 1;
+        if (name.empty()) {
+            continue;
+        }
+        path += "/" + name;
+        const int inner = ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (inner < 0) {
+            struct stat info {};
+            const bool isLink =
+                ::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode);
+            const int error = isLink && ::unlinkat(folder, name.c_str(), 0) != 0 ? errno : 0;
+            ::close(folder);
+            return error != 0 && error != ENOENT ? ErrorFromErrno(FileAction::Delete, path, error) : FileStatus();
+        }
+        ::close(folder);
+        folder = inner;
+    }
+    DIR* entries = ::fdopendir(folder);
+    if (entries == nullptr) {
+        ::close(folder);
+        return std::nullopt;
+    }
+    FileStatus status;
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::string name = entry->d_name;
+        struct stat info {};
+        if (status || kept.contains(name) || ::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISLNK(info.st_mode)) {
+            continue;
+        }
+        if (::unlinkat(folder, name.c_str(), 0) != 0 && errno != ENOENT) {
+            status = ErrorFromErrno(FileAction::Delete, path + "/" + name, errno);
         }
     }
-    return std::nullopt;
+    ::closedir(entries);
+    return status;
 }
 
 } // namespace pkw

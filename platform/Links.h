@@ -20,8 +20,10 @@ bool LinkLeadsTo(const std::string& link, const std::string& target);
 // over it, so that the name always leads somewhere). A file or folder at `link` is left alone and reported.
 FileStatus PlaceLink(const std::string& link, const std::string& target);
 
-// Removes every symbolic link in `folder` whose name is not in `kept`; files and folders in it stay. A folder that
-// is missing holds nothing to remove.
-FileStatus RemoveLinksExcept(const std::string& folder, const std::set<std::string>& kept);
+// Removes every symbolic link in the folder `relative` ("send/3") of the folder `own` (ending in "/") whose name is
+// not in `kept`; files and folders in it stay. A link that stands for `relative` or one of its folders leads out of
+// the program's own folders: it is removed itself, never walked into. A folder that is missing holds nothing to
+// remove.
+FileStatus RemoveLinksExcept(const std::string& own, const std::string& relative, const std::set<std::string>& kept);
 
 } // namespace pkw

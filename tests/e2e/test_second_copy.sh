@@ -18,11 +18,7 @@ before=$(files_and_bytes)
 
 # The second copy runs in the foreground: it must end by itself, and cleanly.
 timeout 20 "$program/pkwwin" >"$work/second.log" 2>&1 || fail "the second copy did not end cleanly: $(cat "$work/second.log")"
-for _ in $(seq 100); do
-    [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ] && break
-    sleep 0.1
-done
-[ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ] || fail "the running window did not come to the front"
+expect_active "$main"
 [ "$(xdotool search --onlyvisible --name '^Packwise for Windows$' | wc -l)" -eq 1 ] || fail "two main windows"
 # A running copy that cannot be asked (here its socket is in another runtime folder): the second start says so,
 # rather than ending unseen.

@@ -141,12 +141,32 @@ end_world() {
     rm -rf "$work"
 }
 
-# Starts the X session and pkwwin from its program folder; sets app_pid.
-start_pkwwin() {
+# Starts the X session, in the world's environment, for a test that starts pkwwin itself.
+start_world_session() {
     start_x_session "$work"
     export WINEPREFIX="$work/wine" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
+}
+
+# Starts the X session and pkwwin from its program folder; sets app_pid.
+start_pkwwin() {
+    start_world_session
     "$program/pkwwin" >"$work/pkwwin.log" 2>&1 &
     app_pid=$!
+}
+
+# The single-instance socket of the world's program folder, named after the folder as pkwwin finds it.
+socket_path() {
+    echo "$XDG_RUNTIME_DIR/packwise-$(printf '%s/' "$(realpath "$program")" | sha256sum | cut -c1-24)"
+}
+
+# Waits (up to 10 s) for window $1 to be the active one; fails if it does not become so.
+expect_active() {
+    local tries
+    for tries in $(seq 100); do
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "the running window did not come to the front"
 }
 
 # Waits for pkwwin to end by itself and fails unless it ended cleanly.

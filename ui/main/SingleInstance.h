@@ -1,10 +1,13 @@
 #pragma once
 
-#include <QLockFile>
+#include "platform/FolderLock.h"
+
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QSocketNotifier;
 
@@ -24,8 +27,13 @@ public:
     ~SingleInstance() override;
 
     // True when this is the only copy for the folder; it then answers later starts. False when another copy holds
-    // the folder: it has been asked to come to the front.
+    // the folder: it has been asked to come to the front; or when that cannot be told (LockProblem).
     bool Claim();
+
+    // After a Claim that could not tell whether another copy holds the folder: what stands at the lock file's path,
+    // in words that follow it ("is a folder"); empty otherwise.
+    const std::string& LockProblem() const { return lock_.Problem(); }
+    const std::string& LockPath() const { return lock_.Path(); }
 
     // After a Claim that found another copy: whether the request to come to the front reached it. It does not when
     // that copy has no socket to answer on (it could not make one, or runs on another machine sharing the folder).
@@ -39,14 +47,20 @@ signals:
     void RaiseRequested();
 
 private:
+    class Request;
+
     void Listen();
     void AcceptRequests();
+    void End(Request* request);
+    void ResumeAcceptingIn(int milliseconds);
     bool AskTheRunningCopy();
 
-    QLockFile lock_;
+    FolderLock lock_;
     QString socketPath_;
     int listenFd_ = -1;
     std::unique_ptr<QSocketNotifier> listening_;
+    std::vector<Request*> requests_; // open, the oldest first
+    QTimer resume_;
     bool asked_ = false;
 };
 

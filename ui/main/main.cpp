@@ -51,6 +51,14 @@ int main(int argc, char** argv) {
     }
     pkw::SingleInstance instance(folder.path, QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
     if (!instance.Claim()) {
+        if (!instance.LockProblem().empty()) {
+            messages.Show("Packwise cannot tell whether another copy of it is running on the program folder " +
+                              folder.path + ": its lock file " + instance.LockPath() + " " + instance.LockProblem() +
+                              ".\rIf no other copy is running, remove " + instance.LockPath() +
+                              " and start Packwise again.",
+                          "Error", pkw::MessageIcon::Exclamation, pkw::MessageButtons::Ok);
+            return 1;
+        }
         // The copy that holds the folder has been asked to come to the front; when it could not be, the user would
         // otherwise see nothing happen.
         if (!instance.AskedTheRunningCopy()) {
