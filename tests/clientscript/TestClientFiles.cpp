@@ -2,7 +2,6 @@
 #include "tests/support/Files.h"
 #include "tests/support/Lines.h"
 #include "tests/support/Samples.h"
-#include "tests/support/Seams.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

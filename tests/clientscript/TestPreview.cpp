@@ -3,6 +3,7 @@
 #include "tests/support/Files.h"
 #include "tests/support/Lines.h"
 #include "tests/support/Samples.h"
+#include "tests/support/Scripts.h"
 
 #include <algorithm>
 #include <filesystem>

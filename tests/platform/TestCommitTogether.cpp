@@ -1,8 +1,6 @@
 #include "platform/AtomicWriter.h"
 #include "platform/IoFaults.h"
 #include "tests/support/Files.h"
-#include "tests/support/Samples.h"
-#include "tests/support/Seams.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>

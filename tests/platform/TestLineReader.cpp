@@ -1,7 +1,5 @@
 #include "platform/LineReader.h"
 #include "tests/support/Files.h"
-#include "tests/support/Samples.h"
-#include "tests/support/Seams.h"
 
 #include <gtest/gtest.h>
 
