@@ -158,8 +158,12 @@ void AtomicWriter::SetMode() {
 
 FileStatus AtomicWriter::SyncTemporary() {
     SetMode();
-    if (!status_ && posix::Sync(fd_) != 0) {
-        status_ = ErrorFromErrno(FileAction::Write, target_, errno);
+    return CloseTemporary(!status_ && posix::Sync(fd_) != 0 ? errno : 0);
+}
+
+FileStatus AtomicWriter::CloseTemporary(int syncError) {
+    if (syncError != 0 && !status_) {
+        status_ = ErrorFromErrno(FileAction::Write, target_, syncError);
     }
     if (fd_ >= 0) {
         if (posix::Close(fd_) != 0 && !status_) {
@@ -194,14 +198,6 @@ FileStatus AtomicWriter::Commit() {
     return std::nullopt;
 }
 
-CommitResult CommitTogether(std::initializer_list<AtomicWriter*> writers) {
-    return CommitInTurn({std::span<AtomicWriter* const>(writers.begin(), writers.size())});
-}
-
-CommitResult CommitTogether(std::span<AtomicWriter* const> writers) {
-    return CommitInTurn({writers});
-}
-
 CommitResult CommitInTurn(std::initializer_list<std::span<AtomicWriter* const>> groups,
                           const std::function<FileStatus(std::size_t group)>& beforeGroup) {
     CommitResult result;
@@ -229,17 +225,28 @@ CommitResult CommitInTurn(std::initializer_list<std::span<AtomicWriter* const>> 
             }
         }
     }
-    // Everything that makes a file's metadata change comes before the first sync, so that the first sync writes
-    // it for all of them and the later ones find little left to do.
+    // Everything that makes a file's metadata change comes before the sync, and every file is synced at once: the
+    // file system makes them durable in one commit, where one sync after the other would wait for one each.
+    std::vector<AtomicWriter*> writers;
     for (const std::span<AtomicWriter* const>& group : groups) {
         for (AtomicWriter* writer : group) {
             writer->StartWriteback();
+            writers.push_back(writer);
         }
     }
-    for (const std::span<AtomicWriter* const>& group : groups) {
-        for (AtomicWriter* writer : group) {
-            writer->SetMode();
+    std::vector<AtomicWriter*> syncing;
+    std::vector<int> fds;
+    for (AtomicWriter* writer : writers) {
+        writer->SetMode();
+        if (!writer->status_) {
+            syncing.push_back(writer);
+            fds.push_back(writer->fd_);
         }
+    }
+    // A writer that failed before is discarded when its group is reached.
+    const std::vector<int> errors = posix::SyncAll(fds);
+    for (std::size_t i = 0; i < syncing.size(); ++i) {
+        syncing[i]->CloseTemporary(errors[i]);
     }
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const std::span<AtomicWriter* const> group = std::data(groups)[g];
@@ -249,8 +256,8 @@ CommitResult CommitInTurn(std::initializer_list<std::span<AtomicWriter* const>> 
             }
         }
         for (AtomicWriter* writer : group) {
-            if (FileStatus status = writer->SyncTemporary()) {
-                return fail(g, std::move(status));
+            if (writer->status_) {
+                return fail(g, writer->status_);
             }
         }
         for (AtomicWriter* writer : group) {

@@ -1,6 +1,7 @@
 #include "tests/support/Scripts.h"
 
 #include "clientscript/RemoteMerge.h"
+#include "model/ListFile.h"
 #include "tests/support/Lines.h"
 #include "tests/support/Samples.h"
 
@@ -20,6 +21,12 @@ MergedScripts MergeRemoteRules(const OfferList& list, const std::vector<std::str
     }
     merge.Finish();
     return {std::move(add.lines), std::move(old.lines)};
+}
+
+SavedFiles SaveListAndClientFiles(const OfferList& list, const Environment& env, const std::string& listPath) {
+    AtomicWriter listFile(listPath);
+    WriteOfferList(listFile, list);
+    return CommitListAndClientFiles(listFile, list, env, PlanSends(list, env));
 }
 
 } // namespace pkw::test

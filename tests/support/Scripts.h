@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clientscript/ClientFiles.h"
 #include "clientscript/SendFiles.h"
 #include "model/Model.h"
 
@@ -18,5 +19,9 @@ struct MergedScripts {
     std::vector<std::string> remoteOld;
 };
 MergedScripts MergeRemoteRules(const OfferList& list, const std::vector<std::string>& clientIniLines);
+
+// Save's writes for `list`, as Save commits them: its list file at `listPath` (outside the program folder, so that
+// the folder holds only the client's files), then the client's files.
+SavedFiles SaveListAndClientFiles(const OfferList& list, const Environment& env, const std::string& listPath);
 
 } // namespace pkw::test
