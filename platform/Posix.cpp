@@ -6,8 +6,6 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <system_error>
-#include <thread>
 #include <unistd.h>
 
 namespace pkw::posix {
@@ -74,34 +72,6 @@ int Sync(int fd) {
         return -1;
     }
     return ::fsync(fd);
-}
-
-std::vector<int> SyncAll(std::span<const int> fds) {
-    std::vector<int> errors(fds.size(), 0);
-    std::vector<std::size_t> toSync;
-    for (std::size_t i = 0; i < fds.size(); ++i) {
-        if (Injected()) {
-            errors[i] = errno;
-        } else {
-            toSync.push_back(i);
-        }
-    }
-    auto sync = [&](std::size_t i) { errors[i] = ::fsync(fds[i]) == 0 ? 0 : errno; };
-    std::vector<std::thread> threads;
-    for (std::size_t n = 1; n < toSync.size(); ++n) {
-        try {
-            threads.emplace_back(sync, toSync[n]);
-        } catch (const std::system_error&) {
-            sync(toSync[n]); // no thread to be had: this one waits its turn
-        }
-    }
-    if (!toSync.empty()) {
-        sync(toSync.front());
-    }
-    for (std::thread& thread : threads) {
-        thread.join();
-    }
-    return errors;
 }
 
 int Fchmod(int fd, mode_t mode) {

@@ -3,11 +3,9 @@
 // The platform layer's own system calls, each passing through the fault seam first, so that a test can make any
 // one of them fail. Each returns what the system call returns, with errno set on failure.
 
-#include <span>
 #include <string>
 #include <sys/stat.h>
 #include <sys/types.h>
-#include <vector>
 
 namespace pkw::posix {
 
@@ -17,10 +15,6 @@ ssize_t Read(int fd, void* buffer, std::size_t size);
 // Writes everything or fails.
 bool WriteAll(int fd, const char* data, std::size_t size);
 int Sync(int fd);
-// Syncs every file at once, each on a thread of its own, so that the file system can make them durable in one
-// commit instead of one after the other. Each passes the fault seam in turn, in the given order, before any of them
-// is synced. Gives 0 or the errno for each file.
-std::vector<int> SyncAll(std::span<const int> fds);
 int Fchmod(int fd, mode_t mode);
 int Close(int fd);
 int Rename(const std::string& from, const std::string& to);
