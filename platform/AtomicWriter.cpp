@@ -158,12 +158,8 @@ void AtomicWriter::SetMode() {
 
 FileStatus AtomicWriter::SyncTemporary() {
     SetMode();
-    return CloseTemporary(!status_ && posix::Sync(fd_) != 0 ? errno : 0);
-}
-
-FileStatus AtomicWriter::CloseTemporary(int syncError) {
-    if (syncError != 0 && !status_) {
-        status_ = ErrorFromErrno(FileAction::Write, target_, syncError);
+    if (!status_ && posix::Sync(fd_) != 0) {
+        status_ = ErrorFromErrno(FileAction::Write, target_, errno);
     }
     if (fd_ >= 0) {
         if (posix::Close(fd_) != 0 && !status_) {
@@ -225,28 +221,24 @@ CommitResult CommitInTurn(std::initializer_list<std::span<AtomicWriter* const>> 
             }
         }
     }
-    // Everything that makes a file's metadata change comes before the sync, and every file is synced at once: the
-    // file system makes them durable in one commit, where one sync after the other would wait for one each.
-    std::vector<AtomicWriter*> writers;
+    // Every change to the files' metadata comes before the first sync, and the syncs follow one another before the
+    // first rename, with nothing between them: the first commits the journal transaction that holds all the files,
+    // and the later ones find their file committed, so the files are made durable together at about the cost of one
+    // sync (BENCHMARKS.md). A writer that failed is discarded when its group is reached.
     for (const std::span<AtomicWriter* const>& group : groups) {
         for (AtomicWriter* writer : group) {
             writer->StartWriteback();
-            writers.push_back(writer);
         }
     }
-    std::vector<AtomicWriter*> syncing;
-    std::vector<int> fds;
-    for (AtomicWriter* writer : writers) {
-        writer->SetMode();
-        if (!writer->status_) {
-            syncing.push_back(writer);
-            fds.push_back(writer->fd_);
+    for (const std::span<AtomicWriter* const>& group : groups) {
+        for (AtomicWriter* writer : group) {
+            writer->SetMode();
         }
     }
-    // A writer that failed before is discarded when its group is reached.
-    const std::vector<int> errors = posix::SyncAll(fds);
-    for (std::size_t i = 0; i < syncing.size(); ++i) {
-        syncing[i]->CloseTemporary(errors[i]);
+    for (const std::span<AtomicWriter* const>& group : groups) {
+        for (AtomicWriter* writer : group) {
+            writer->SyncTemporary();
+        }
     }
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const std::span<AtomicWriter* const> group = std::data(groups)[g];
