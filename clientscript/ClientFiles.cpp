@@ -123,25 +123,30 @@ void ClientFiles::RemoveStaleLinks() const {
     pkw::RemoveStaleLinks(plan_, programDir_);
 }
 
-ClientFilesResult WriteClientFiles(const OfferList& list, const Environment& env) {
-    ClientFiles files(list, env, PlanSends(list, env));
-    if (!files.Unoffered().empty()) {
-        return {std::nullopt, files.Unoffered(), 0};
+SavedFiles CommitListAndClientFiles(AtomicWriter& listFile, const OfferList& list, const Environment& env,
+                                    SendPlan sends) {
+    ClientFiles client(list, env, std::move(sends));
+    if (client.Status() || !client.Unoffered().empty()) {
+        if (FileStatus listStatus = listFile.Commit()) {
+            return {std::move(listStatus), false, {}, 0};
+        }
+        return {client.Status(), true, client.Unoffered(), 0};
     }
-    if (files.Status()) {
-        return {files.Status(), {}, 0};
+    AtomicWriter* const listGroup[] = {&listFile};
+    // The links go in place once the list file is saved, and before the rules that name them are.
+    const CommitResult committed = CommitInTurn({listGroup, client.Writers()}, [&](std::size_t group) {
+        return group == 1 ? client.PlaceLinks() : FileStatus{};
+    });
+    if (committed.replaced == 0) {
+        return {committed.error, false, {}, 0};
     }
-    // The links are in place before the rules that name them are.
-    if (FileStatus status = files.PlaceLinks()) {
-        return {status, {}, 0};
-    }
-    const CommitResult committed = CommitTogether(files.Writers());
     if (!committed.error) {
-        files.RemoveStaleLinks();
+        client.RemoveStaleLinks();
     } else {
+        // The links placed for rules that were not committed lead nowhere the client is offered.
         RemoveLinksNoRuleNames(env);
     }
-    return {committed.error, {}, committed.replaced};
+    return {committed.error, true, {}, committed.replaced - 1};
 }
 
 } // namespace pkw

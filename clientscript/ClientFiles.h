@@ -52,16 +52,21 @@ private:
     FileStatus status_;
 };
 
-struct ClientFilesResult {
-    FileStatus error;                     // a file that could not be read or written
-    std::vector<UnofferedFile> unoffered; // files that cannot be offered: nothing was written
+// What Save's commit did to the list file and the client's files.
+struct SavedFiles {
+    FileStatus error;                     // the first file that could not be read or written
+    bool listSaved = false;               // the list file is new
+    std::vector<UnofferedFile> unoffered; // files that cannot be offered: the client's files were left as they were
     std::size_t replaced = 0;             // how many of kClientFileNames, from the first, are new
 };
 
-// Makes the ClientFiles for `list`, places their links and commits the four files together: a file that cannot be
-// offered even through a link stops the whole write before anything is touched; all four files are written out and
-// synced before any of them is replaced, and then replaced in the order of kClientFileNames, so that a failure while
-// reading or writing leaves every one of them as it was. Links that no rule names any more are removed after.
-ClientFilesResult WriteClientFiles(const OfferList& list, const Environment& env);
+// Save's writes, once the list file is complete in `listFile`: the ClientFiles for `list` (`sends`, its PlanSends),
+// then the list file committed first and on its own, so that a client INI file that cannot be used never keeps the
+// user's list from being saved; then the links placed and the four client files committed together, all five files
+// made durable at once. A file that cannot be offered even through a link, or a client INI file that cannot be
+// read, leaves every client file as it was; a failure while writing leaves every one of them as it was, or the
+// first `replaced` new. Links that no rule names any more are removed once all is saved.
+SavedFiles CommitListAndClientFiles(AtomicWriter& listFile, const OfferList& list, const Environment& env,
+                                    SendPlan sends);
 
 } // namespace pkw

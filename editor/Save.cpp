@@ -1,7 +1,6 @@
 #include "editor/Save.h"
 
 #include "clientscript/ClientFiles.h"
-#include "clientscript/LeftLinks.h"
 #include "editor/CheckBeforeSave.h"
 #include "editor/Reports.h"
 #include "model/ListFile.h"
@@ -74,34 +73,20 @@ SaveOutcome SaveOfferList(Model& model, const Environment& env, Messages& messag
         ReportFileError(messages, *status, kListNotSaved);
         return SaveOutcome::Failed;
     }
-    ClientFiles client(model.List, env, std::move(sends));
-    if (client.Status() || !client.Unoffered().empty()) {
-        // The list is saved on its own whatever becomes of the client's files.
-        if (const FileStatus listStatus = listFile.Commit()) {
-            ReportFileError(messages, *listStatus, kListNotSaved);
-        } else if (!client.Unoffered().empty()) {
-            ReportUnoffered(messages, client.Unoffered());
-        } else {
-            ReportFileError(messages, *client.Status(), ClientFilesConsequence(0));
-        }
+    const SavedFiles saved = CommitListAndClientFiles(listFile, model.List, env, std::move(sends));
+    if (!saved.listSaved) {
+        ReportFileError(messages, *saved.error, kListNotSaved);
         return SaveOutcome::Failed;
     }
-    AtomicWriter* const listGroup[] = {&listFile};
-    // The links go in place once the list file is saved, and before the rules that name them are.
-    const CommitResult committed = CommitInTurn({listGroup, client.Writers()}, [&](std::size_t group) {
-        return group == 1 ? client.PlaceLinks() : FileStatus{};
-    });
-    if (committed.error) {
-        // The links placed for rules that were not committed lead nowhere the client is offered.
-        RemoveLinksNoRuleNames(env);
-        if (committed.replaced == 0) {
-            ReportFileError(messages, *committed.error, kListNotSaved);
-        } else {
-            ReportFileError(messages, *committed.error, ClientFilesConsequence(committed.replaced - 1));
-        }
+    if (!saved.unoffered.empty()) {
+        ReportUnoffered(messages, saved.unoffered);
         return SaveOutcome::Failed;
     }
-    client.RemoveStaleLinks();
+    if (saved.error) {
+        ReportFileError(messages, *saved.error, ClientFilesConsequence(saved.replaced));
+        return SaveOutcome::Failed;
+    }
+    model.StoredList = model.List;
     messages.Beep();
     messages.Show("Done Saving Offer List #" + ascii::Decimal(model.CurrentList) + "...", "Save", MessageIcon::None,
                   MessageButtons::Ok);

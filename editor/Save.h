@@ -13,6 +13,7 @@ enum class SaveOutcome { Refused, Saved, Failed };
 // Before it writes anything it looks for what would make the offer fail for other users (CheckBeforeSave); when
 // something is found, `check` shows it: Cancel refuses, Save anyway goes on, first taking the files' current sizes
 // into the list in memory when the user chose so. Nothing found: nothing more is shown.
+// Saved: every file is written, and the list in memory is the list as saved (Model::StoredList).
 // Refused: the nickname is still the default, or the user cancelled after the check; nothing was written (the main
 // window then does not redraw).
 // Failed: a file could not be read or written; the user has been told which and why, and which files were saved.

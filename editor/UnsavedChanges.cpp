@@ -1,19 +1,12 @@
 #include "editor/UnsavedChanges.h"
 
+#include "editor/Save.h"
 #include "platform/Ascii.h"
 
 namespace pkw {
 
 bool HasUnsavedChanges(const Model& model) {
     return model.List != model.StoredList;
-}
-
-SaveOutcome SaveAndRemember(Model& model, const Environment& env, Messages& messages, SaveCheck& check) {
-    const SaveOutcome outcome = SaveOfferList(model, env, messages, check);
-    if (outcome == SaveOutcome::Saved) {
-        model.StoredList = model.List;
-    }
-    return outcome;
 }
 
 bool OfferToSaveChanges(Model& model, const Environment& env, Messages& messages, SaveCheck& check) {
@@ -23,7 +16,7 @@ bool OfferToSaveChanges(Model& model, const Environment& env, Messages& messages
     switch (messages.Show("Save changes to offer list #" + ascii::Decimal(model.CurrentList) + "?", "Save Changes",
                           MessageIcon::Exclamation, MessageButtons::YesNoCancel, MessageAnswer::Yes)) {
     case MessageAnswer::Yes:
-        return SaveAndRemember(model, env, messages, check) == SaveOutcome::Saved;
+        return SaveOfferList(model, env, messages, check) == SaveOutcome::Saved;
     case MessageAnswer::No:
         return true;
     case MessageAnswer::Cancel:

@@ -194,14 +194,6 @@ FileStatus AtomicWriter::Commit() {
     return std::nullopt;
 }
 
-CommitResult CommitTogether(std::initializer_list<AtomicWriter*> writers) {
-    return CommitInTurn({std::span<AtomicWriter* const>(writers.begin(), writers.size())});
-}
-
-CommitResult CommitTogether(std::span<AtomicWriter* const> writers) {
-    return CommitInTurn({writers});
-}
-
 CommitResult CommitInTurn(std::initializer_list<std::span<AtomicWriter* const>> groups,
                           const std::function<FileStatus(std::size_t group)>& beforeGroup) {
     CommitResult result;
@@ -229,8 +221,10 @@ CommitResult CommitInTurn(std::initializer_list<std::span<AtomicWriter* const>> 
             }
         }
     }
-    // Everything that makes a file's metadata change comes before the first sync, so that the first sync writes
-    // it for all of them and the later ones find little left to do.
+    // Every change to the files' metadata comes before the first sync, and the syncs follow one another before the
+    // first rename, with nothing between them: the first commits the journal transaction that holds all the files,
+    // and the later ones find their file committed, so the files are made durable together at about the cost of one
+    // sync (BENCHMARKS.md). A writer that failed is discarded when its group is reached.
     for (const std::span<AtomicWriter* const>& group : groups) {
         for (AtomicWriter* writer : group) {
             writer->StartWriteback();
@@ -241,6 +235,11 @@ CommitResult CommitInTurn(std::initializer_list<std::span<AtomicWriter* const>> 
             writer->SetMode();
         }
     }
+    for (const std::span<AtomicWriter* const>& group : groups) {
+        for (AtomicWriter* writer : group) {
+            writer->SyncTemporary();
+        }
+    }
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const std::span<AtomicWriter* const> group = std::data(groups)[g];
         if (beforeGroup) {
@@ -249,8 +248,8 @@ CommitResult CommitInTurn(std::initializer_list<std::span<AtomicWriter* const>> 
             }
         }
         for (AtomicWriter* writer : group) {
-            if (FileStatus status = writer->SyncTemporary()) {
-                return fail(g, std::move(status));
+            if (writer->status_) {
+                return fail(g, writer->status_);
             }
         }
         for (AtomicWriter* writer : group) {

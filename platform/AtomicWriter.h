@@ -79,20 +79,14 @@ struct CommitResult {
     std::size_t replaced = 0;
 };
 
-// Commits writers whose files belong together, in one step: every file is written out and synced before any target
-// is replaced, so that a failure while writing leaves all of them as they were; then the targets are replaced in
-// the given order, and each folder is synced once. Cheaper than one Commit after the other: the disk takes the
-// files' data and their renames in one go.
-CommitResult CommitTogether(std::initializer_list<AtomicWriter*> writers);
-CommitResult CommitTogether(std::span<AtomicWriter* const> writers);
-
-// Commits groups of writers one after the other, each group as CommitTogether commits it: a group is replaced
-// whatever becomes of the groups after it, and a group that fails leaves the groups before it new and every later
-// one untouched. `replaced` counts targets over all groups, in the given order. Cheaper than one commit after the
-// other: every file is on its way to the disk and has its permissions before the first is synced, and each folder
-// is synced once, after the last rename or at the failure. `beforeGroup`, when given, is called with a group's index
-// just before its files are synced, after every earlier group is replaced: work the group's files depend on. What it
-// returns fails the commit there, as a failure of the group's own files would.
+// Commits groups of writers whose files belong together. Every file is written out and synced before any target is
+// replaced, so that the file system makes them durable in one commit rather than one after the other; then the groups'
+// targets are replaced in the given order, and each folder is synced once, after the last rename or at the failure. A
+// group is replaced whatever becomes of the groups after it; a group that fails (one of its files, or the step before
+// it) leaves the groups before it new and every later one untouched, its writers discarded. `replaced` counts targets
+// over all groups, in the given order. `beforeGroup`, when given, is called with a group's index just before its
+// targets are replaced, after every earlier group is: work the group's files depend on. What it returns fails the
+// commit there, as a failure of the group's own files would.
 CommitResult CommitInTurn(std::initializer_list<std::span<AtomicWriter* const>> groups,
                           const std::function<FileStatus(std::size_t group)>& beforeGroup = nullptr);
 

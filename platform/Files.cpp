@@ -6,13 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
-#include <strings.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -117,14 +114,6 @@ FileStatus CopyFile(const std::string& from, const std::string& to) {
     }
     ::close(fd);
     return out.Commit();
-}
-
-FileStatus DeleteFile(const std::string& path) {
-    std::string actual = ResolveCase(path);
-    if (posix::Unlink(actual) != 0 && errno != ENOENT) {
-        return ErrorFromErrno(FileAction::Delete, actual, errno);
-    }
-    return std::nullopt;
 }
 
 bool DosNameMatches(std::string_view name, std::string_view pattern) {

@@ -96,7 +96,6 @@ bool LineReader::Next(std::string& line) {
             if (status_ || !started) {
                 return false;
             }
-            lastHadEnd_ = false;
             return true;
         }
         started = true;
@@ -113,7 +112,6 @@ bool LineReader::Next(std::string& line) {
         if (ending == '\r' && (pos_ < end_ || Fill()) && buffer_[pos_] == '\n') {
             ++pos_;
         }
-        lastHadEnd_ = true;
         return true;
     }
 }

@@ -21,9 +21,6 @@ public:
     // Reads the next line into `line`. False at the end of the file or on an error.
     bool Next(std::string& line);
 
-    // After the last line: whether that line had a line end of its own.
-    bool LastLineHadEnd() const { return lastHadEnd_; }
-
     // Path actually opened (after the letter-case lookup).
     const std::string& Path() const { return path_; }
 
@@ -42,7 +39,6 @@ private:
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     bool eof_ = false;
-    bool lastHadEnd_ = true;
     struct Stamp {
         unsigned long long device = 0, inode = 0;
         long long size = 0, seconds = 0, nanoseconds = 0;

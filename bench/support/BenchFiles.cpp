@@ -38,7 +38,7 @@ std::string PreparedClientIni(IniShape shape, std::int64_t bytes) {
     }
     if (!status) {
         status = CopyFile(fresh, path);
-        DeleteFile(fresh);
+        std::filesystem::remove(fresh);
     }
     if (status) {
         std::fprintf(stderr, "cannot prepare %s: %s\n", status->path.c_str(), status->reason.c_str());

@@ -33,7 +33,8 @@ FileStatus MergeRemoteScripts(const BenchOffer& offer) {
         return reader.Status();
     }
     merge.Finish();
-    return CommitTogether({&remoteAdd, &remoteOld}).error;
+    AtomicWriter* const scripts[] = {&remoteAdd, &remoteOld};
+    return CommitInTurn({scripts}).error;
 }
 
 bool SaveWhole(const BenchOffer& offer) {

@@ -2,7 +2,7 @@
 #include "tests/support/Files.h"
 #include "tests/support/Lines.h"
 #include "tests/support/Samples.h"
-#include "tests/support/Seams.h"
+#include "tests/support/Scripts.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@ protected:
         model.List.Settings.ClientIniPath = dir.file("mirc.ini");
     }
     std::string Prog() const { return dir.file("prog") + "/"; }
+    SavedFiles Save() const { return SaveListAndClientFiles(model.List, env, dir.file("pkw1.ini")); }
 
     TempDir dir;
     Environment env = TestEnvironment(dir.file("prog") + "/", dir.file("wine") + "/");
@@ -26,7 +27,7 @@ protected:
 };
 
 TEST_F(ClientFiles, WritesAllFourUnderTheNamesTheAliasesUse) {
-    const ClientFilesResult result = WriteClientFiles(model.List, env);
+    const SavedFiles result = Save();
     EXPECT_FALSE(result.error);
     EXPECT_EQ(result.replaced, 4u);
     std::vector<std::string> names;
@@ -43,7 +44,7 @@ TEST_F(ClientFiles, ReplacesExistingFilesUnderTheirOwnLetterCase) {
     WriteFile(Prog() + "OFFER.DIS", "old offer\r\nsecond\r\nthird\r\n");
     WriteFile(Prog() + "NumoFile.Dis", "old summary\r\n");
     WriteFile(Prog() + "Remote.Add", "old\r\n");
-    ASSERT_FALSE(WriteClientFiles(model.List, env).error);
+    ASSERT_FALSE(Save().error);
     EXPECT_FALSE(std::filesystem::exists(Prog() + "offer.dis"));
     EXPECT_FALSE(std::filesystem::exists(Prog() + "numofile.dis"));
     EXPECT_FALSE(std::filesystem::exists(Prog() + "remote.add"));
@@ -54,9 +55,9 @@ TEST_F(ClientFiles, ReplacesExistingFilesUnderTheirOwnLetterCase) {
 }
 
 TEST_F(ClientFiles, WritingTwiceGivesTheSameFiles) {
-    ASSERT_FALSE(WriteClientFiles(model.List, env).error);
+    ASSERT_FALSE(Save().error);
     const auto first = Snapshot(dir.file("prog"));
-    ASSERT_FALSE(WriteClientFiles(model.List, env).error);
+    ASSERT_FALSE(Save().error);
     EXPECT_EQ(Snapshot(dir.file("prog")), first);
 }
 
@@ -66,7 +67,7 @@ TEST_F(ClientFiles, AFailureNamesTheFileAndReplacesNone) {
     std::filesystem::create_directory(Prog() + "offer.dis");
     const auto before = Snapshot(dir.file("prog"));
 
-    const ClientFilesResult result = WriteClientFiles(model.List, env);
+    const SavedFiles result = Save();
 
     ASSERT_TRUE(result.error);
     EXPECT_NE(result.error->path.find("offer.dis"), std::string::npos);
@@ -77,7 +78,7 @@ TEST_F(ClientFiles, AFailureNamesTheFileAndReplacesNone) {
 
 TEST_F(ClientFiles, AClientIniFileThatCannotBeReadReplacesNone) {
     model.List.Settings.ClientIniPath = dir.file("gone.ini");
-    const ClientFilesResult result = WriteClientFiles(model.List, env);
+    const SavedFiles result = Save();
     ASSERT_TRUE(result.error);
     EXPECT_EQ(result.error->path, dir.file("gone.ini"));
     EXPECT_EQ(result.error->action, FileAction::Read);

@@ -2,6 +2,7 @@
 #include "tests/support/ClientReference.h"
 #include "tests/support/Lines.h"
 #include "tests/support/Samples.h"
+#include "tests/support/Scripts.h"
 
 #include <gtest/gtest.h>
 #include <random>

@@ -3,6 +3,7 @@
 #include "tests/support/Files.h"
 #include "tests/support/Lines.h"
 #include "tests/support/Samples.h"
+#include "tests/support/Scripts.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -117,7 +118,7 @@ TEST_P(PreviewMatchesSave, LineForLineWithTheFilesWritten) {
     Model model = UtilitiesAndGameDemo();
     GetParam().change(model);
     model.List.Settings.ClientIniPath = dir.file("mirc.ini");
-    ASSERT_FALSE(WriteClientFiles(model.List, env).error);
+    ASSERT_FALSE(SaveListAndClientFiles(model.List, env, dir.file("pkw1.ini")).error);
 
     const Preview preview = PreviewOf(model.List, PlanSends(model.List, env), kAudience);
     EXPECT_EQ(SentByThePreview(preview, model.List.Settings.ClientOptionFlag), SentByTheFiles(env.ProgramDir));

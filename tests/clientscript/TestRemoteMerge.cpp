@@ -1,6 +1,7 @@
 #include "clientscript/RemoteMerge.h"
 #include "tests/support/Lines.h"
 #include "tests/support/Samples.h"
+#include "tests/support/Scripts.h"
 
 #include <gtest/gtest.h>
 

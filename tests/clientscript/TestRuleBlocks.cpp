@@ -1,6 +1,7 @@
 #include "clientscript/RuleBlocks.h"
 #include "tests/support/Lines.h"
 #include "tests/support/Samples.h"
+#include "tests/support/Scripts.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "clientscript/SendFiles.h"
 #include "tests/support/Samples.h"
+#include "tests/support/Scripts.h"
 
 #include <gtest/gtest.h>
 

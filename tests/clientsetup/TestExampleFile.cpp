@@ -1,7 +1,6 @@
 #include "tests/clientsetup/RewriteSupport.h"
 #include "tests/support/Files.h"
 #include "tests/support/Samples.h"
-#include "tests/support/Seams.h"
 
 #include <gtest/gtest.h>
 

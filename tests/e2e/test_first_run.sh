@@ -23,9 +23,7 @@ expected="$work/expected-pkw1.ini"
         '"[**] PACKS OFFERED. /MSG %N% XDCC SEND #N for autosend pack #N"' \
         "\"%T% Packs Offered. (%A%kb)  Type /CTCP %N% XDCC LIST for a list of files I'm offering.\"" \
         '"#%P% %D% [%F% file(s), %K%kb]"'
-    for _ in $(seq 22); do
-        printf '%s\r\n' '"0"' '""' '"0"' '"^DONE^","^DONE^"'
-    done
+    empty_packs
 } >"$expected"
 [ -f "$program/pkw1.ini" ] || fail "no pkw1.ini in the program folder: $(ls "$program")"
 cmp "$expected" "$program/pkw1.ini" || fail "pkw1.ini does not hold the default list"

@@ -119,14 +119,19 @@ make_world() {
     cp "$(dirname "${BASH_SOURCE[0]}")/../fixtures/e2e/mirc.ini" "$windows/mirc.ini"
 }
 
+# The 22 empty packs of a list file, four lines each, as the program writes them.
+empty_packs() {
+    for _ in $(seq 22); do
+        printf '%s\r\n' '"0"' '""' '"0"' '"^DONE^","^DONE^"'
+    done
+}
+
 # A list 1 with no packs that can be saved as it is: its nickname "Tester" is no longer the default.
 write_list_one() {
     {
         printf '%s\r\n' '"2.00"' '"Tester"' "\"$windows/mirc.ini\"" '"0"' '"1"' '"1"' '"top %N%"' '"%T% packs"' \
             '"#%P% %D%"'
-        for _ in $(seq 22); do
-            printf '%s\r\n' '"0"' '""' '"0"' '"^DONE^","^DONE^"'
-        done
+        empty_packs
     } >"$program/pkw1.ini"
 }
 

@@ -1,4 +1,5 @@
 #include "editor/ListSwitching.h"
+#include "editor/Save.h"
 #include "editor/Startup.h"
 #include "editor/UnsavedChanges.h"
 #include "model/ListFile.h"
@@ -96,7 +97,7 @@ TEST_F(UnsavedChanges, NoQuestionWhenNothingChanged) {
 
 TEST_F(UnsavedChanges, TheListAsStoredFollowsEveryReadCreateAndCompletedSave) {
     model.List.Packs[1].Description = "saved now";
-    ASSERT_EQ(SaveAndRemember(model, env, messages, check), SaveOutcome::Saved);
+    ASSERT_EQ(SaveOfferList(model, env, messages, check), SaveOutcome::Saved);
     EXPECT_FALSE(HasUnsavedChanges(model)) << "after a save";
 
     model.List.Packs[1].Description = "not saved";
@@ -109,7 +110,7 @@ TEST_F(UnsavedChanges, TheListAsStoredFollowsEveryReadCreateAndCompletedSave) {
     EXPECT_EQ(model.List.Packs[1].Description, "saved now");
 
     model.List.Settings.NickName = kDefaultNickName;
-    EXPECT_EQ(SaveAndRemember(model, env, messages, check), SaveOutcome::Refused);
+    EXPECT_EQ(SaveOfferList(model, env, messages, check), SaveOutcome::Refused);
     EXPECT_TRUE(HasUnsavedChanges(model)) << "a refused save changes nothing";
 }
 

@@ -7,6 +7,7 @@
 
 #include "clientscript/Preview.h"
 #include "tests/support/Samples.h"
+#include "tests/support/Scripts.h"
 
 #include <cstdio>
 #include <string>

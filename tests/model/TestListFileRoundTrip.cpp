@@ -2,7 +2,6 @@
 #include "model/PackFigures.h"
 #include "tests/support/Files.h"
 #include "tests/support/Samples.h"
-#include "tests/support/Seams.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

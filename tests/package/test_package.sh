@@ -30,7 +30,7 @@ changelog_version=$(dpkg-parsechangelog -l "$source_dir/dist/changelog" -S Versi
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     field Depends | grep -q "\b$library (>= " || fail "Depends lacks $library: $(field Depends)"
 done
-grep -q "<release version=\"${changelog_version%-*}\"" "$source_dir/dist/org.packwise.Packwise.metainfo.xml" ||
+grep -q "<release version=\"${changelog_version%-*}\"" "$build/dist/org.packwise.Packwise.metainfo.xml" ||
     fail "the metadata's release is not ${changelog_version%-*}"
 
 # The files, their modes and owners.
@@ -57,8 +57,8 @@ unpacked="$work/unpacked"
 dpkg-deb --extract "$deb" "$unpacked"
 file "$unpacked/usr/bin/pkwwin" | grep -q ', stripped' || fail "not stripped: $(file "$unpacked/usr/bin/pkwwin")"
 # Compressed as Debian wants: gzip -9n, so without a name or time inside.
-cmp <(gzip -9nc "$source_dir/dist/pkwwin.1") "$unpacked/usr/share/man/man1/pkwwin.1.gz" ||
-    fail "the manual page is not the source's, compressed with gzip -9n"
+cmp <(gzip -9nc "$build/dist/pkwwin.1") "$unpacked/usr/share/man/man1/pkwwin.1.gz" ||
+    fail "the manual page is not the one made from its template, compressed with gzip -9n"
 cmp <(gzip -9nc "$source_dir/dist/changelog") "$unpacked/usr/share/doc/packwise/changelog.Debian.gz" ||
     fail "changelog.Debian.gz is not the source's, compressed with gzip -9n"
 cmp "$source_dir/dist/copyright" "$unpacked/usr/share/doc/packwise/copyright" || fail "copyright differs"

@@ -2,8 +2,6 @@
 #include "platform/Files.h"
 #include "platform/IoFaults.h"
 #include "tests/support/Files.h"
-#include "tests/support/Samples.h"
-#include "tests/support/Seams.h"
 
 #include <cerrno>
 #include <filesystem>

@@ -1,7 +1,5 @@
 #include "platform/Environment.h"
 #include "tests/support/Files.h"
-#include "tests/support/Samples.h"
-#include "tests/support/Seams.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

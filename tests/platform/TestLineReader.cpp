@@ -1,14 +1,12 @@
 #include "platform/LineReader.h"
 #include "tests/support/Files.h"
-#include "tests/support/Samples.h"
-#include "tests/support/Seams.h"
 
 #include <gtest/gtest.h>
 
 namespace pkw {
 namespace {
 
-std::vector<std::string> ReadAll(const std::string& path, bool* lastHadEnd = nullptr) {
+std::vector<std::string> ReadAll(const std::string& path) {
     LineReader reader(path);
     std::vector<std::string> lines;
     std::string line;
@@ -16,9 +14,6 @@ std::vector<std::string> ReadAll(const std::string& path, bool* lastHadEnd = nul
         lines.push_back(line);
     }
     EXPECT_FALSE(reader.Status().has_value());
-    if (lastHadEnd != nullptr) {
-        *lastHadEnd = reader.LastLineHadEnd();
-    }
     return lines;
 }
 
@@ -26,28 +21,23 @@ struct LineCase {
     const char* name;
     std::string bytes;
     std::vector<std::string> lines;
-    bool lastHadEnd;
 };
 
 TEST(LineReader, SplitsAtEveryKindOfLineEnd) {
     const std::vector<LineCase> cases = {
-        {"empty file", "", {}, true},
-        {"CR LF", "a\r\nb\r\n", {"a", "b"}, true},
-        {"LF only", "a\nb\n", {"a", "b"}, true},
-        {"lone CR", "a\rb\r", {"a", "b"}, true},
-        {"mixed, blank lines kept", "a\r\n\nb\r\r\nc", {"a", "", "b", "", "c"}, false},
-        {"no line end at the end", "last", {"last"}, false},
-        {"LF CR is two line ends", "a\n\rb", {"a", "", "b"}, false},
-        {"NUL and high bytes carried", std::string("x\0y\xe9\r\n", 6), {std::string("x\0y\xe9", 4)}, true},
+        {"empty file", "", {}},
+        {"CR LF", "a\r\nb\r\n", {"a", "b"}},
+        {"LF only", "a\nb\n", {"a", "b"}},
+        {"lone CR", "a\rb\r", {"a", "b"}},
+        {"mixed, blank lines kept", "a\r\n\nb\r\r\nc", {"a", "", "b", "", "c"}},
+        {"no line end at the end", "last", {"last"}},
+        {"LF CR is two line ends", "a\n\rb", {"a", "", "b"}},
+        {"NUL and high bytes carried", std::string("x\0y\xe9\r\n", 6), {std::string("x\0y\xe9", 4)}},
     };
     test::TempDir dir;
     for (const auto& c : cases) {
         test::WriteFile(dir.file("t.txt"), c.bytes);
-        bool lastHadEnd = true;
-        EXPECT_EQ(ReadAll(dir.file("t.txt"), &lastHadEnd), c.lines) << c.name;
-        if (!c.lines.empty()) {
-            EXPECT_EQ(lastHadEnd, c.lastHadEnd) << c.name;
-        }
+        EXPECT_EQ(ReadAll(dir.file("t.txt")), c.lines) << c.name;
     }
 }
 

@@ -1,8 +1,5 @@
 #include "tests/support/Lines.h"
 
-#include "clientscript/RemoteMerge.h"
-#include "tests/support/Samples.h"
-
 namespace pkw::test {
 
 std::vector<std::string> Lines(std::initializer_list<std::vector<std::string>> pieces) {
@@ -48,18 +45,6 @@ bool IsCrLfText(std::string_view bytes) {
 
 bool HoldsLineBreak(std::string_view line) {
     return line.find_first_of("\r\n") != std::string_view::npos;
-}
-
-MergedScripts MergeRemoteRules(const OfferList& list, const std::vector<std::string>& clientIniLines) {
-    LinesSink add;
-    LinesSink old;
-    const SendPlan sends = PlanFor(list);
-    RemoteMerge merge(list, sends, add, old);
-    for (const std::string& line : clientIniLines) {
-        merge.Line(line);
-    }
-    merge.Finish();
-    return {std::move(add.lines), std::move(old.lines)};
 }
 
 } // namespace pkw::test

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "model/Model.h"
 #include "platform/LineStreams.h"
 
 #include <string>
@@ -46,12 +45,5 @@ std::vector<std::string> SplitLines(std::string_view bytes);
 // Whether the bytes are lines that each end in CR LF, with no CR or LF anywhere else; whether a line holds either.
 bool IsCrLfText(std::string_view bytes);
 bool HoldsLineBreak(std::string_view line);
-
-// The remote merge of `list` over the lines of a client INI file: what goes into remote.add and remote.old.
-struct MergedScripts {
-    std::vector<std::string> remoteAdd;
-    std::vector<std::string> remoteOld;
-};
-MergedScripts MergeRemoteRules(const OfferList& list, const std::vector<std::string>& clientIniLines);
 
 } // namespace pkw::test

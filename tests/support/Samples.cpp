@@ -14,10 +14,6 @@ Environment TestEnvironment(const std::string& programDir, const std::string& wi
     return env;
 }
 
-SendPlan PlanFor(const OfferList& list) {
-    return PlanSends(list, TestEnvironment("/prog/", "/wine/"));
-}
-
 Model TesterModel() {
     Model model;
     model.List.Settings = DefaultSettings("C:\\MIRC\\MIRC.INI", "0");

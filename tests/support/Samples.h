@@ -1,6 +1,5 @@
 #pragma once
 
-#include "clientscript/SendFiles.h"
 #include "model/Model.h"
 #include "platform/Environment.h"
 
@@ -13,9 +12,6 @@ namespace pkw::test {
 // The places the program works with, for a program folder and a Wine prefix of the test's (both ending in "/"):
 // the executable is "pkwwin" in the program folder, the code page 1252.
 Environment TestEnvironment(const std::string& programDir, const std::string& winePrefix);
-
-// How the list's files reach the client from a program folder "/prog/" with the code page 1252.
-SendPlan PlanFor(const OfferList& list);
 
 // List 1 with the default header but the nickname "Tester", and no packs.
 Model TesterModel();

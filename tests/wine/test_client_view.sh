@@ -22,212 +22,108 @@ odd_names | dos_paths | code_page_text)
     client=header_after_aliases offer=$case_name
     ;;
 esac
+# What set-up and Save write alike in every case: the program's five aliases, numbered from FIRST in the aliases
+# section spelled SECTION; and the rules of the three packs (remote.add) and of no offer (remote.old), numbered from
+# FIRST in the commands or events section spelled SECTION.
+program_aliases() { # SECTION FIRST
+    local section=$1 n=$2 alias
+    for alias in '/pkwon /remote on | /events on | /add -ce @P@remote.add' \
+        '/pkw /remote on | /events on | /play @P@offer.dis | /add -ce @P@remote.add' \
+        '/pkwoff /remote on | /events on | /add -ce @P@remote.old' \
+        '/pkfiles /remote on | /events on | /play @P@numofile.dis | /add -ce @P@remote.add' '/rpk /run @P@pkwwin'; do
+        printf 'entry [%s] alias%d=%s\n' "$section" $((n++)) "$alias"
+    done
+}
+numbered() { # SECTION KEY FIRST RULE...: each rule as the entry KEY<n>=1:RULE, n counted from FIRST
+    local section=$1 key=$2 n=$3 rule
+    shift 3
+    for rule in "$@"; do
+        printf 'entry [%s] %s%d=1:%s\n' "$section" "$key" $((n++)) "$rule"
+    done
+}
+version='VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune'
+send_tools='/dcc send *1:$nick @F@tool.zip @F@manual.txt' send_demo='/dcc send *1:$nick @F@demo.zip'
+list_three='/NOTICE *1:$nick FILES OFFERED: #1 Tools [2 file(s), 58kb]  #3 Game demo [1 file(s), 300kb]'
+no_files='/notice *1:$nick **Packwise By Kestrune** No Files Offered.'
+closed='?:/closemsg $1 | '
+three_packs_commands() { numbered "$1" cm "$2" "XDCC SEND #1:$send_tools" "XDCC SEND #3:$send_demo" "$version" \
+    "XDCC LIST:$list_three"; }
+three_packs_events() { numbered "$1" ev "$2" "ON TEXT:=XDCC SEND #1:$closed$send_tools" \
+    "ON TEXT:=XDCC SEND #3:$closed$send_demo" "ON TEXT:=XDCC LIST:$closed$list_three"; }
+no_offer_commands() { numbered "$1" cm "$2" "$version" "XDCC LIST:$no_files"; }
+no_offer_events() { numbered "$1" ev "$2" "ON TEXT:=XDCC LIST:$closed$no_files"; }
+# Both scripts where the client INI file held no rules, in sections spelled COMMANDS and EVENTS.
+rules_alone() { # COMMANDS EVENTS
+    remote_add=$(printf 'section %s\n' "$1" "$2"; three_packs_commands "$1" 0; three_packs_events "$2" 0)
+    remote_old=$(printf 'section %s\n' "$1" "$2"; no_offer_commands "$1" 0; no_offer_events "$2" 0)
+}
+standard_options=$(cat <<'EOF'
+entry [options] OPTIONS=1,1,0,0,0,1,1,1,0,1,0,0,0,0,0,1,1,0,1,0,0,1,0,1,0,0,1,0,0
+entry [options] OPTIONS2=0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,1,0,1,0,0,1,0
+EOF
+)
+
 setups=1
 case "$client" in
 realistic)
     fixture=realistic.ini
     sections='section mirc|section files|section aliases|section commands|section events|section text|section options|section windows'
-    aliases=$(cat <<'EOF'
-entry [aliases] alias0=/op /mode # +ooo $$1 $2 $3
-entry [aliases] alias1=/dop /mode # -ooo $$1 $2 $3
-entry [aliases] alias2=/j /join #$1 $2-
-entry [aliases] alias3=/pkwon /remote on | /events on | /add -ce @P@remote.add
-entry [aliases] alias4=/pkw /remote on | /events on | /play @P@offer.dis | /add -ce @P@remote.add
-entry [aliases] alias5=/pkwoff /remote on | /events on | /add -ce @P@remote.old
-entry [aliases] alias6=/pkfiles /remote on | /events on | /play @P@numofile.dis | /add -ce @P@remote.add
-entry [aliases] alias7=/rpk /run @P@pkwwin
-EOF
-)
-    options=$(cat <<'EOF'
-entry [options] OPTIONS=1,1,0,0,0,1,1,1,0,1,0,0,0,0,0,1,1,0,1,0,0,1,0,1,0,0,1,0,0
-entry [options] OPTIONS2=0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,1,0,1,0,0,1,0
-EOF
-)
-    remote_add=$(cat <<'EOF'
-section commands
-section events
-entry [commands] cm0=1:PING:/notice $nick pong
-entry [commands] cm1=1:TIME:/notice $nick it is $time
-entry [commands] cm2=1:XDCC SEND #1:/dcc send *1:$nick @F@tool.zip @F@manual.txt
-entry [commands] cm3=1:XDCC SEND #3:/dcc send *1:$nick @F@demo.zip
-entry [commands] cm4=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
-entry [commands] cm5=1:XDCC LIST:/NOTICE *1:$nick FILES OFFERED: #1 Tools [2 file(s), 58kb]  #3 Game demo [1 file(s), 300kb]
-entry [events] ev0=1:ON JOIN:#test:/msg $nick hello, welcome
-entry [events] ev1=1:ON TEXT:=XDCC SEND #1:?:/closemsg $1 | /dcc send *1:$nick @F@tool.zip @F@manual.txt
-entry [events] ev2=1:ON TEXT:=XDCC SEND #3:?:/closemsg $1 | /dcc send *1:$nick @F@demo.zip
-entry [events] ev3=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /NOTICE *1:$nick FILES OFFERED: #1 Tools [2 file(s), 58kb]  #3 Game demo [1 file(s), 300kb]
-EOF
-)
-    remote_old=$(cat <<'EOF'
-section commands
-section events
-entry [commands] cm0=1:PING:/notice $nick pong
-entry [commands] cm1=1:TIME:/notice $nick it is $time
-entry [commands] cm2=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
-entry [commands] cm3=1:XDCC LIST:/notice *1:$nick **Packwise By Kestrune** No Files Offered.
-entry [events] ev0=1:ON JOIN:#test:/msg $nick hello, welcome
-entry [events] ev1=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /notice *1:$nick **Packwise By Kestrune** No Files Offered.
-EOF
-)
+    aliases=$(printf '%s\n' 'entry [aliases] alias0=/op /mode # +ooo $$1 $2 $3' \
+        'entry [aliases] alias1=/dop /mode # -ooo $$1 $2 $3' 'entry [aliases] alias2=/j /join #$1 $2-'
+        program_aliases aliases 3)
+    options=$standard_options
+    user_commands=$(printf '%s\n' 'section commands' 'section events' 'entry [commands] cm0=1:PING:/notice $nick pong' \
+        'entry [commands] cm1=1:TIME:/notice $nick it is $time')
+    user_event='entry [events] ev0=1:ON JOIN:#test:/msg $nick hello, welcome'
+    remote_add=$(echo "$user_commands"; three_packs_commands commands 2; echo "$user_event"; three_packs_events events 1)
+    remote_old=$(echo "$user_commands"; no_offer_commands commands 2; echo "$user_event"; no_offer_events events 1)
     ;;
 repeated_setup)
     # Only the aliases of an earlier set-up, and set up twice more: once at the first start, once from the menu.
     fixture=repeated-setup.ini setups=2
     sections='section mirc|section aliases|section options|section windows'
-    aliases=$(cat <<'EOF'
-entry [aliases] alias0=/pkwon /remote on | /events on | /add -ce @P@remote.add
-entry [aliases] alias1=/pkw /remote on | /events on | /play @P@offer.dis | /add -ce @P@remote.add
-entry [aliases] alias2=/pkwoff /remote on | /events on | /add -ce @P@remote.old
-entry [aliases] alias3=/pkfiles /remote on | /events on | /play @P@numofile.dis | /add -ce @P@remote.add
-entry [aliases] alias4=/rpk /run @P@pkwwin
-EOF
-)
+    aliases=$(program_aliases aliases 0)
     options=$(cat <<'EOF'
 entry [options] OPTIONS=1,1,0,0,0,1,1,1,0,1,0,0,0,0,0,1,1,0,1,0,0,0,0,1,0,0,1,0,0
 entry [options] OPTIONS2=0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,1,0,1,0,0,1,0
 EOF
 )
-    remote_add=$(cat <<'EOF'
-section Commands
-section Events
-entry [Commands] cm0=1:XDCC SEND #1:/dcc send *1:$nick @F@tool.zip @F@manual.txt
-entry [Commands] cm1=1:XDCC SEND #3:/dcc send *1:$nick @F@demo.zip
-entry [Commands] cm2=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
-entry [Commands] cm3=1:XDCC LIST:/NOTICE *1:$nick FILES OFFERED: #1 Tools [2 file(s), 58kb]  #3 Game demo [1 file(s), 300kb]
-entry [Events] ev0=1:ON TEXT:=XDCC SEND #1:?:/closemsg $1 | /dcc send *1:$nick @F@tool.zip @F@manual.txt
-entry [Events] ev1=1:ON TEXT:=XDCC SEND #3:?:/closemsg $1 | /dcc send *1:$nick @F@demo.zip
-entry [Events] ev2=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /NOTICE *1:$nick FILES OFFERED: #1 Tools [2 file(s), 58kb]  #3 Game demo [1 file(s), 300kb]
-EOF
-)
-    remote_old=$(cat <<'EOF'
-section Commands
-section Events
-entry [Commands] cm0=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
-entry [Commands] cm1=1:XDCC LIST:/notice *1:$nick **Packwise By Kestrune** No Files Offered.
-entry [Events] ev0=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /notice *1:$nick **Packwise By Kestrune** No Files Offered.
-EOF
-)
+    rules_alone Commands Events
     ;;
 header_after_aliases)
     fixture=header-after-aliases.ini
     sections='section mirc|section aliases|section options|section windows'
-    aliases=$(cat <<'EOF'
-entry [aliases] alias0=/op /mode # +o $1
-entry [aliases] alias1=/j /join #$1
-entry [aliases] alias2=/pkwon /remote on | /events on | /add -ce @P@remote.add
-entry [aliases] alias3=/pkw /remote on | /events on | /play @P@offer.dis | /add -ce @P@remote.add
-entry [aliases] alias4=/pkwoff /remote on | /events on | /add -ce @P@remote.old
-entry [aliases] alias5=/pkfiles /remote on | /events on | /play @P@numofile.dis | /add -ce @P@remote.add
-entry [aliases] alias6=/rpk /run @P@pkwwin
-EOF
-)
-    options=$(cat <<'EOF'
-entry [options] OPTIONS=1,1,0,0,0,1,1,1,0,1,0,0,0,0,0,1,1,0,1,0,0,1,0,1,0,0,1,0,0
-entry [options] OPTIONS2=0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,1,0,1,0,0,1,0
-EOF
-)
-    remote_add=$(cat <<'EOF'
-section Commands
-section Events
-entry [Commands] cm0=1:XDCC SEND #1:/dcc send *1:$nick @F@tool.zip @F@manual.txt
-entry [Commands] cm1=1:XDCC SEND #3:/dcc send *1:$nick @F@demo.zip
-entry [Commands] cm2=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
-entry [Commands] cm3=1:XDCC LIST:/NOTICE *1:$nick FILES OFFERED: #1 Tools [2 file(s), 58kb]  #3 Game demo [1 file(s), 300kb]
-entry [Events] ev0=1:ON TEXT:=XDCC SEND #1:?:/closemsg $1 | /dcc send *1:$nick @F@tool.zip @F@manual.txt
-entry [Events] ev1=1:ON TEXT:=XDCC SEND #3:?:/closemsg $1 | /dcc send *1:$nick @F@demo.zip
-entry [Events] ev2=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /NOTICE *1:$nick FILES OFFERED: #1 Tools [2 file(s), 58kb]  #3 Game demo [1 file(s), 300kb]
-EOF
-)
-    remote_old=$(cat <<'EOF'
-section Commands
-section Events
-entry [Commands] cm0=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
-entry [Commands] cm1=1:XDCC LIST:/notice *1:$nick **Packwise By Kestrune** No Files Offered.
-entry [Events] ev0=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /notice *1:$nick **Packwise By Kestrune** No Files Offered.
-EOF
-)
+    aliases=$(printf '%s\n' 'entry [aliases] alias0=/op /mode # +o $1' 'entry [aliases] alias1=/j /join #$1'
+        program_aliases aliases 2)
+    options=$standard_options
+    rules_alone Commands Events
     ;;
 earlier_save)
     # The offer has been loaded once: the rule sections hold only the rules of an earlier save.
     fixture=earlier-save.ini
     sections='section mirc|section aliases|section commands|section events|section options'
-    aliases=$(cat <<'EOF'
-entry [aliases] alias0=/op /mode # +o $1
-entry [aliases] alias1=/pkwon /remote on | /events on | /add -ce @P@remote.add
-entry [aliases] alias2=/pkw /remote on | /events on | /play @P@offer.dis | /add -ce @P@remote.add
-entry [aliases] alias3=/pkwoff /remote on | /events on | /add -ce @P@remote.old
-entry [aliases] alias4=/pkfiles /remote on | /events on | /play @P@numofile.dis | /add -ce @P@remote.add
-entry [aliases] alias5=/rpk /run @P@pkwwin
-EOF
-)
-    options=$(cat <<'EOF'
-entry [options] OPTIONS=1,1,0,0,0,1,1,1,0,1,0,0,0,0,0,1,1,0,1,0,0,1,0,1,0,0,1,0,0
-entry [options] OPTIONS2=0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,1,0,1,0,0,1,0
-EOF
-)
-    remote_add=$(cat <<'EOF'
-section commands
-section events
-entry [commands] cm0=1:XDCC SEND #1:/dcc send *1:$nick @F@tool.zip @F@manual.txt
-entry [commands] cm1=1:XDCC SEND #3:/dcc send *1:$nick @F@demo.zip
-entry [commands] cm2=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
-entry [commands] cm3=1:XDCC LIST:/NOTICE *1:$nick FILES OFFERED: #1 Tools [2 file(s), 58kb]  #3 Game demo [1 file(s), 300kb]
-entry [events] ev0=1:ON TEXT:=XDCC SEND #1:?:/closemsg $1 | /dcc send *1:$nick @F@tool.zip @F@manual.txt
-entry [events] ev1=1:ON TEXT:=XDCC SEND #3:?:/closemsg $1 | /dcc send *1:$nick @F@demo.zip
-entry [events] ev2=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /NOTICE *1:$nick FILES OFFERED: #1 Tools [2 file(s), 58kb]  #3 Game demo [1 file(s), 300kb]
-EOF
-)
+    aliases=$(echo 'entry [aliases] alias0=/op /mode # +o $1'; program_aliases aliases 1)
+    options=$standard_options
+    rules_alone commands events
     # The loaded offer's SEND and LIST rules stay in remote.old, before the fresh no-offer rules.
-    remote_old=$(cat <<'EOF'
-section commands
-section events
-entry [commands] cm0=1:XDCC SEND #1:/dcc send *1:$nick C:\FILES\OLD.ZIP
-entry [commands] cm1=1:XDCC LIST:/NOTICE *1:$nick FILES OFFERED: #1 Old [1 file(s), 5kb]
-entry [commands] cm2=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
-entry [commands] cm3=1:XDCC LIST:/notice *1:$nick **Packwise By Kestrune** No Files Offered.
-entry [events] ev0=1:ON TEXT:=XDCC SEND #1:?:/closemsg $1 | /dcc send *1:$nick C:\FILES\OLD.ZIP
-entry [events] ev1=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /NOTICE *1:$nick FILES OFFERED: #1 Old [1 file(s), 5kb]
-entry [events] ev2=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /notice *1:$nick **Packwise By Kestrune** No Files Offered.
-EOF
-)
+    send_old='/dcc send *1:$nick C:\FILES\OLD.ZIP' list_old='/NOTICE *1:$nick FILES OFFERED: #1 Old [1 file(s), 5kb]'
+    remote_old=$(printf 'section %s\n' commands events
+        numbered commands cm 0 "XDCC SEND #1:$send_old" "XDCC LIST:$list_old"
+        no_offer_commands commands 2
+        numbered events ev 0 "ON TEXT:=XDCC SEND #1:$closed$send_old" "ON TEXT:=XDCC LIST:$closed$list_old"
+        no_offer_events events 2)
     ;;
 current_client)
     # A current client keeps its aliases and rules in files of their own; "cmd=off" stands in [warn].
     fixture=current-client.ini
     sections='section chanfolder|section about|section mirc|section warn|section options|section rfiles|section afiles|section extensions|section text|section dirs|section fileserver|section ident|section Aliases'
-    aliases=$(cat <<'EOF'
-entry [Aliases] alias0=/pkwon /remote on | /events on | /add -ce @P@remote.add
-entry [Aliases] alias1=/pkw /remote on | /events on | /play @P@offer.dis | /add -ce @P@remote.add
-entry [Aliases] alias2=/pkwoff /remote on | /events on | /add -ce @P@remote.old
-entry [Aliases] alias3=/pkfiles /remote on | /events on | /play @P@numofile.dis | /add -ce @P@remote.add
-entry [Aliases] alias4=/rpk /run @P@pkwwin
-EOF
-)
+    aliases=$(program_aliases Aliases 0)
     options=$(cat <<'EOF'
 entry [options] n0=1,1,0,1,0,0,300,0,0,0,1,0,0,0,0,0,1,0,0,0,0,0,0,0
 entry [options] n1=5,100,0,0,0,0,0,0,2,1,0,1,1,0,1,0,1,1,0,0,0,0,1,0
 EOF
 )
-    remote_add=$(cat <<'EOF'
-section Commands
-section Events
-entry [Commands] cm0=1:XDCC SEND #1:/dcc send *1:$nick @F@tool.zip @F@manual.txt
-entry [Commands] cm1=1:XDCC SEND #3:/dcc send *1:$nick @F@demo.zip
-entry [Commands] cm2=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
-entry [Commands] cm3=1:XDCC LIST:/NOTICE *1:$nick FILES OFFERED: #1 Tools [2 file(s), 58kb]  #3 Game demo [1 file(s), 300kb]
-entry [Events] ev0=1:ON TEXT:=XDCC SEND #1:?:/closemsg $1 | /dcc send *1:$nick @F@tool.zip @F@manual.txt
-entry [Events] ev1=1:ON TEXT:=XDCC SEND #3:?:/closemsg $1 | /dcc send *1:$nick @F@demo.zip
-entry [Events] ev2=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /NOTICE *1:$nick FILES OFFERED: #1 Tools [2 file(s), 58kb]  #3 Game demo [1 file(s), 300kb]
-EOF
-)
-    remote_old=$(cat <<'EOF'
-section Commands
-section Events
-entry [Commands] cm0=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
-entry [Commands] cm1=1:XDCC LIST:/notice *1:$nick **Packwise By Kestrune** No Files Offered.
-entry [Events] ev0=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /notice *1:$nick **Packwise By Kestrune** No Files Offered.
-EOF
-)
+    rules_alone Commands Events
     ;;
 *)
     fail "no case named $case_name"

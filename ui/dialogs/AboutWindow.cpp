@@ -1,5 +1,7 @@
 #include "ui/dialogs/AboutWindow.h"
 
+#include "PackwiseVersion.h"
+
 namespace pkw {
 
 namespace {
@@ -8,7 +10,7 @@ constexpr StaticWindowSpec kWindow{"Form3", "About Packwise", 930, 1485, 3975, 1
 
 constexpr LabelSpec kLabels[] = {
     {"Label1", "Packwise for Windows by Kestrune", 120, 120, 3735, 255, true},
-    {"Label2", "2.00r1", 1560, 480, 855, 255, true, 9.75},
+    {"Label2", kProgramVersion, 1560, 480, 855, 255, true, 9.75},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/dialogs/SaveCheckWindow.h"
 
 #include "ui/dialogs/ReadOnlyView.h"
+#include "ui/qt/Controls.h"
 #include "ui/qt/ModalRunner.h"
 #include "ui/qt/Text.h"
 #include "ui/qt/Twips.h"
@@ -24,10 +25,12 @@ constexpr int kMargin = 120;
 constexpr int kInner = kWidth - 2 * kMargin;
 constexpr int kButtonsTop = 4305;
 
+// Unlike the buttons of the other windows, these two take Enter while they have the focus: the window has no text
+// box whose Enter they could steal, and Enter on Save anyway is the user's choice to save.
 QPushButton* MakeButton(QWidget& parent, const char* name, const char* caption, int left) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), &parent);
-    button->setObjectName(QString::fromLatin1(name));
-    qt::PlaceInTwips(*button, left, kButtonsTop, 1455, 375);
+    QPushButton* button =
+        qt::MakeButton(parent, QString::fromLatin1(name), QString::fromLatin1(caption), left, kButtonsTop, 1455, 375);
+    button->setAutoDefault(true);
     return button;
 }
 

@@ -21,9 +21,9 @@ StaticTextWindow::StaticTextWindow(const StaticWindowSpec& window, std::span<con
         label->setWordWrap(true);
         label->setAlignment((spec.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
         if (spec.pointSize > 0) {
-            QFont font(QStringLiteral("MS Sans Serif"));
+            // The program's font (qt::ApplyLook) in another size.
+            QFont font = label->font();
             font.setPointSizeF(spec.pointSize);
-            font.setStyleHint(QFont::SansSerif);
             label->setFont(font);
         }
         qt::PlaceInTwips(*label, spec.left, spec.top, spec.width, spec.height);

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "PackwiseVersion.h"
+
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace pkw {
-
-// The program's version, as its About window shows it.
-inline constexpr const char* kProgramVersion = "2.00r1";
 
 // What the command line asks for: either the program runs, or it prints `text` and ends with `exitStatus`
 // (0: the text goes to standard output; otherwise to standard error).

@@ -1,6 +1,7 @@
 #include "ui/main/MainWindow.h"
 
 #include "editor/ListSwitching.h"
+#include "editor/Save.h"
 #include "editor/Startup.h"
 #include "editor/UnsavedChanges.h"
 #include "ui/dialogs/InfoWindows.h"
@@ -147,7 +148,7 @@ void MainWindow::SaveClicked() {
     const OfferList before = model_.List;
     // Redrawn after a save that ran to its end; a refused or failed save leaves the window as it is, unless the
     // check before it took the files' current sizes.
-    if (SaveAndRemember(model_, env_, messages_, saveCheck_) == SaveOutcome::Saved) {
+    if (SaveOfferList(model_, env_, messages_, saveCheck_) == SaveOutcome::Saved) {
         RefreshView();
     } else {
         ShowChangesSince(before);

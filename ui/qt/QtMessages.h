@@ -2,8 +2,6 @@
 
 #include "editor/Seams.h"
 
-#include <QString>
-#include <deque>
 #include <functional>
 
 class QWidget;

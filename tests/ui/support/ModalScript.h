@@ -59,7 +59,6 @@ public:
     // Object names of the dialogs opened so far, in order ("Form2", "PkwOptions", ...).
     const std::vector<std::string>& DialogsOpened() const { return dialogsOpened_; }
     int DialogsLeftOpen() const { return dialogsLeftOpen_; }
-    std::size_t PendingActions() const { return actions_.size(); }
 
 private:
     MessageAnswer OnMessage(const std::string& text, const std::string& title, MessageIcon icon, MessageButtons buttons,

@@ -1,8 +1,6 @@
 #include "platform/AtomicWriter.h"
 #include "platform/IoFaults.h"
 #include "tests/support/Files.h"
-#include "tests/support/Samples.h"
-#include "tests/support/Seams.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -12,27 +10,29 @@ namespace {
 
 using Files = std::vector<std::pair<std::string, std::string>>;
 
-TEST(CommitTogether, ReplacesEveryTargetAndLeavesNoTemporaryFile) {
+TEST(CommitInOneGroup, ReplacesEveryTargetAndLeavesNoTemporaryFile) {
     test::TempDir dir;
     test::WriteFile(dir.file("a.txt"), "old a");
     AtomicWriter a(dir.file("a.txt"));
     AtomicWriter b(dir.file("b.txt"));
     a.Write("new a");
     b.Write("new b");
-    const CommitResult result = CommitTogether({&a, &b});
+    AtomicWriter* const both[] = {&a, &b};
+    const CommitResult result = CommitInTurn({both});
     EXPECT_FALSE(result.error.has_value());
     EXPECT_EQ(result.replaced, 2u);
     EXPECT_EQ(test::Snapshot(dir.path()), (Files{{"a.txt", "new a"}, {"b.txt", "new b"}}));
 }
 
-TEST(CommitTogether, AWriterThatFailedWhileWritingReplacesNoTarget) {
+TEST(CommitInOneGroup, AWriterThatFailedWhileWritingReplacesNoTarget) {
     test::TempDir dir;
     test::WriteFile(dir.file("a.txt"), "old a");
     AtomicWriter a(dir.file("a.txt"));
     AtomicWriter b(dir.file("gone/b.txt"));
     a.Write("new a");
     b.Write("new b");
-    const CommitResult result = CommitTogether({&a, &b});
+    AtomicWriter* const both[] = {&a, &b};
+    const CommitResult result = CommitInTurn({both});
     ASSERT_TRUE(result.error.has_value());
     EXPECT_EQ(result.error->path, dir.file("gone/b.txt"));
     EXPECT_EQ(result.replaced, 0u);
@@ -42,7 +42,7 @@ TEST(CommitTogether, AWriterThatFailedWhileWritingReplacesNoTarget) {
 // A full disk at any one call: every target is its old or its new file, a later one is new only when the earlier
 // ones are, `replaced` says how many are new, and no temporary file stays behind. A failure that is passed over (the
 // folder's sync after the renames) has left every target new.
-TEST(CommitTogether, EveryInjectedFailureLeavesTargetsOldOrNewInOrder) {
+TEST(CommitInOneGroup, EveryInjectedFailureLeavesTargetsOldOrNewInOrder) {
     test::TempDir dir;
     const std::string big(200000, 'x'); // several buffer flushes
     for (long failAt = 1;; ++failAt) {
@@ -55,7 +55,8 @@ TEST(CommitTogether, EveryInjectedFailureLeavesTargetsOldOrNewInOrder) {
             AtomicWriter b(dir.file("b.txt"));
             a.Write(big);
             b.Write(big);
-            result = CommitTogether({&a, &b});
+            AtomicWriter* const both[] = {&a, &b};
+            result = CommitInTurn({both});
         }
         const FileStatus& status = result.error;
         const std::size_t replaced = result.replaced;
