@@ -25,6 +25,7 @@ bool CreateList(Model& model, int n, const Environment& env, Messages& messages,
     model.CurrentList = n;
     ClearPacks(model.List);
     model.StoredList = model.List;
+    model.FileReadInPart = false;
     refreshView();
     ShowLoadMessage(messages, "Offer List #" + number + " Created and Loaded...");
     return true;
@@ -71,6 +72,7 @@ bool SwitchToList(Model& model, int n, const Environment& env, Messages& message
         break;
     }
     next.StoredList = next.List;
+    next.FileReadInPart = !read.problem.empty();
     model = std::move(next);
     refreshView();
     if (!read.problem.empty()) {

@@ -6,6 +6,7 @@
 #include "model/ListFile.h"
 #include "platform/Ascii.h"
 #include "platform/AtomicWriter.h"
+#include "platform/KeepAside.h"
 
 #include <vector>
 
@@ -46,6 +47,26 @@ void ReportUnoffered(Messages& messages, const std::vector<UnofferedFile>& unoff
     messages.Show(text, "Save", MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
+// A list file that was not read whole holds what the list in memory lacks: it is kept under a name of its own
+// before the list replaces it. False when it could not be kept; the user has been told.
+bool KeepFileReadInPart(const Model& model, const std::string& path, Messages& messages) {
+    if (!model.FileReadInPart) {
+        return true;
+    }
+    const KeptAside kept = KeepAside(path);
+    if (kept.error) {
+        ReportFileError(messages, *kept.error,
+                        "The list was not saved, since its file, which was not read whole, could not be kept first; "
+                        "the file is unchanged.");
+        return false;
+    }
+    messages.Show("Offer List #" + ascii::Decimal(model.CurrentList) +
+                      " was not read whole when it was loaded, so its file is kept as " + kept.path +
+                      " before Save replaces it.",
+                  "Save", MessageIcon::Information, MessageButtons::Ok);
+    return true;
+}
+
 } // namespace
 
 SaveOutcome SaveOfferList(Model& model, const Environment& env, Messages& messages, SaveCheck& check) {
@@ -65,8 +86,12 @@ SaveOutcome SaveOfferList(Model& model, const Environment& env, Messages& messag
             TakeCurrentSizes(model.List, findings.changedSizes);
         }
     }
+    const std::string listPath = ListFilePath(env.ProgramDir, model.CurrentList);
+    if (!KeepFileReadInPart(model, listPath, messages)) {
+        return SaveOutcome::Failed;
+    }
     // The list file is complete before the client's files are made, and on its way to the disk while they are.
-    AtomicWriter listFile(ListFilePath(env.ProgramDir, model.CurrentList));
+    AtomicWriter listFile(listPath);
     WriteOfferList(listFile, model.List);
     listFile.StartWriteback();
     if (const FileStatus& status = listFile.Status()) {
@@ -78,7 +103,10 @@ SaveOutcome SaveOfferList(Model& model, const Environment& env, Messages& messag
         // The list is saved on its own whatever becomes of the client's files.
         if (const FileStatus listStatus = listFile.Commit()) {
             ReportFileError(messages, *listStatus, kListNotSaved);
-        } else if (!client.Unoffered().empty()) {
+            return SaveOutcome::Failed;
+        }
+        model.FileReadInPart = false;
+        if (!client.Unoffered().empty()) {
             ReportUnoffered(messages, client.Unoffered());
         } else {
             ReportFileError(messages, *client.Status(), ClientFilesConsequence(0));
@@ -90,6 +118,7 @@ SaveOutcome SaveOfferList(Model& model, const Environment& env, Messages& messag
     const CommitResult committed = CommitInTurn({listGroup, client.Writers()}, [&](std::size_t group) {
         return group == 1 ? client.PlaceLinks() : FileStatus{};
     });
+    model.FileReadInPart = model.FileReadInPart && committed.replaced == 0;
     if (committed.error) {
         if (committed.replaced == 0) {
             ReportFileError(messages, *committed.error, kListNotSaved);

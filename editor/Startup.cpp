@@ -83,6 +83,7 @@ StartupOutcome RunStartup(Model& model, const Environment& env, Messages& messag
         switch (read.outcome) {
         case ListReadResult::Outcome::Loaded:
             model.StoredList = model.List;
+            model.FileReadInPart = !read.problem.empty();
             if (!read.problem.empty()) {
                 ReportListProblem(messages, listOne, 1, read.problem);
             }
@@ -149,6 +150,7 @@ bool RunResetup(Model& model, LocateMode mode, const Environment& env, Messages&
         ReportListProblem(messages, listOne, 1, read.problem);
     }
     next.StoredList = next.List;
+    next.FileReadInPart = !read.problem.empty();
     model = std::move(next);
     return true;
 }
