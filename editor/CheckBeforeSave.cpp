@@ -152,7 +152,11 @@ std::vector<FindingGroup> DescribeFindings(const SaveFindings& findings) {
         FindingGroup& group = groups.emplace_back();
         group.heading = "mIRC would take parts of this offer as commands when it sends it to other users:";
         for (const CommandText& item : findings.commandText) {
-            group.items.push_back({item.where + ": \"" + item.part + "\"", true});
+            std::string quoted;
+            for (const std::string& part : item.parts) {
+                quoted += (quoted.empty() ? "\"" : ", \"") + part + "\"";
+            }
+            group.items.push_back({item.where + ": " + quoted, true});
         }
         group.note = "\" | \" ends a command and runs what follows, \"$\" and \"%\" start mIRC's identifiers and "
                      "variables.";

@@ -58,7 +58,7 @@ bool SwitchToList(Model& model, int n, const Environment& env, Messages& message
         if (kept.error) {
             ReportFileError(messages, *kept.error,
                             "Offer List #" + number + " was not replaced, since its old file could not be kept; " +
-                                "the file and " + inMemory);
+                                "the file and the offer list in memory are unchanged.");
             return false;
         }
         messages.Show("Packwise has detected an old version of the PKW" + number + ".INI file" + "\r" +

@@ -168,7 +168,7 @@ TEST(DescribeFindings, NamesEachFindingWhereTheUserFindsIt) {
     findings.changedSizes = {{1, 1, "/UTIL/A.ZIP", "20000", 20100}};
     findings.cutLines = {{"Answer to XDCC LIST", 1, 1830, 1318, true}};
     findings.cutSummary = "1 of 7 lines would be cut by the server.";
-    findings.commandText = {{"pack 1", "Best of | /quit"}};
+    findings.commandText = {{"pack 1", {"Best of | /quit"}}};
     const std::vector<FindingGroup> groups = DescribeFindings(findings);
     ASSERT_EQ(groups.size(), 4u);
     // A DOS path and quoted text are the client's; a native path and the line measures are this system's.
