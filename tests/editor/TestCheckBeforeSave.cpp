@@ -72,7 +72,7 @@ TEST(CheckBeforeSave, FindsWhatWouldMakeTheOfferFail) {
              std::filesystem::remove(t.dir.file("files/demo.zip"));
              std::filesystem::create_directory(t.dir.file("files/demo.zip"));
          },
-         {"missing 3/1: no longer exists"}},
+         {"missing 3/1: is a folder"}},
         {"a folder that is gone, with every file below it",
          [](CheckWorld& t) {
              t.model.List.Packs[1].Files[1].FileName = t.dir.file("gone/x/a.zip");
