@@ -72,6 +72,10 @@ SendPlan PlanSends(const OfferList& list, const Environment& env) {
                 files += ' ';
                 continue;
             }
+            if (path.find('\0') != std::string::npos) {
+                plan.unoffered.push_back({p, path, "holds a NUL character, which no file name holds"});
+                continue;
+            }
             if (NamesAFolder(path)) {
                 plan.unoffered.push_back({p, path, "names a folder, not a file"});
                 continue;

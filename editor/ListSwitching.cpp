@@ -1,5 +1,6 @@
 #include "editor/ListSwitching.h"
 
+#include "editor/ControlCharacters.h"
 #include "editor/Reports.h"
 #include "model/ListFile.h"
 #include "platform/Files.h"
@@ -78,6 +79,7 @@ bool SwitchToList(Model& model, int n, const Environment& env, Messages& message
     if (!read.problem.empty()) {
         ReportListProblem(messages, path, n, read.problem);
     }
+    ReportControlCharacters(messages, model.List, n);
     ReportFilesTheClientCannotName(messages, model.List, env, n);
     ShowLoadMessage(messages, "Offer List #" + number + " Loaded...");
     return true;

@@ -1,6 +1,7 @@
 #include "editor/Save.h"
 
 #include "clientscript/ClientFiles.h"
+#include "clientscript/NulCharacters.h"
 #include "editor/CheckBeforeSave.h"
 #include "editor/Reports.h"
 #include "model/ListFile.h"
@@ -98,7 +99,7 @@ SaveOutcome SaveOfferList(Model& model, const Environment& env, Messages& messag
         ReportFileError(messages, *status, kListNotSaved);
         return SaveOutcome::Failed;
     }
-    ClientFiles client(model.List, env, std::move(sends));
+    ClientFiles client(WithoutNulCharacters(model.List), env, std::move(sends));
     if (client.Status() || !client.Unoffered().empty()) {
         // The list is saved on its own whatever becomes of the client's files.
         if (const FileStatus listStatus = listFile.Commit()) {

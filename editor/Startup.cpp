@@ -1,5 +1,6 @@
 #include "editor/Startup.h"
 
+#include "editor/ControlCharacters.h"
 #include "editor/Reports.h"
 #include "model/ListFile.h"
 #include "platform/Files.h"
@@ -87,6 +88,7 @@ StartupOutcome RunStartup(Model& model, const Environment& env, Messages& messag
             if (!read.problem.empty()) {
                 ReportListProblem(messages, listOne, 1, read.problem);
             }
+            ReportControlCharacters(messages, model.List, 1);
             ReportFilesTheClientCannotName(messages, model.List, env, 1);
             return StartupOutcome::Ready;
         case ListReadResult::Outcome::OldVersion: {
