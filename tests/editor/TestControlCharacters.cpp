@@ -1,7 +1,9 @@
 #include "editor/ControlCharacters.h"
 #include "editor/ListSwitching.h"
+#include "editor/Startup.h"
 #include "tests/editor/SaveFixture.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace pkw::test {
@@ -75,6 +77,26 @@ TEST_F(ControlCharactersInAList, APathWithANulIsNotOffered) {
     for (const char* name : {"remote.add", "remote.old", "numofile.dis", "offer.dis"}) {
         EXPECT_EQ(ReadFile(Prog(name)).find('\0'), std::string::npos) << name;
     }
+}
+
+// List 1, read at start, goes on after its packs and holds a NUL: both are told, and its file is kept at Save.
+TEST(ControlCharactersAtStart, AreReportedAndAListOneNotReadWholeIsMarked) {
+    TempDir wine;
+    TempDir program;
+    const Environment env = TestEnvironment(program.dir(), wine.dir());
+    std::filesystem::create_directories(env.WindowsDir);
+    WriteFile(env.WindowsDir + "mirc.ini", SampleClientIni());
+    WriteFile(program.file("pkw1.ini"), ListFileWith("Tester", {std::string("nul\0here", 8)}) + "\"pack 23\"\r\n");
+    Model model;
+    RecordingMessages messages;
+    ScriptedPicker picker;
+    RememberingPicker remembering{picker};
+    ASSERT_EQ(RunStartup(model, env, messages, remembering), StartupOutcome::Ready);
+    EXPECT_TRUE(model.FileReadInPart);
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0].text.rfind("Offer List #1 was loaded from", 0), 0u) << messages.shown[0].text;
+    EXPECT_EQ(messages.shown[1].text.rfind("Offer List #1 holds control characters", 0), 0u) << messages.shown[1].text;
+    EXPECT_NE(messages.shown[1].text.find("Pack 1's description holds NUL."), std::string::npos);
 }
 
 } // namespace
