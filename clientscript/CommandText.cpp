@@ -27,24 +27,33 @@ std::optional<TextSpan> NextCommandText(std::string_view text, std::size_t from)
     return std::nullopt;
 }
 
-void Look(std::vector<CommandText>& found, const std::string& where, std::string_view text) {
-    const std::optional<TextSpan> span = NextCommandText(text, 0);
-    if (!span) {
-        return;
-    }
-    const std::size_t at = span->at;
-    const std::size_t length = span->length;
-    // Enough around it to find it again: the words it stands between, cut at most 8 characters before it.
-    std::size_t from = at >= 8 ? at - 8 : 0;
+// The span with enough around it to find it again: the words it stands between, cut at most 8 characters before it
+// and 12 after. Returns where the quote ends.
+std::size_t Quote(std::string_view text, TextSpan span, std::vector<std::string>& parts) {
+    std::size_t from = span.at >= 8 ? span.at - 8 : 0;
     if (from > 0) {
         const std::size_t blank = text.find(' ', from);
-        from = blank < at ? blank + 1 : from;
+        from = blank < span.at ? blank + 1 : from;
     }
-    std::size_t to = at + length;
-    while (to < text.size() && to < at + length + 12 && text[to] != ' ') {
+    std::size_t to = span.at + span.length;
+    while (to < text.size() && to < span.at + span.length + 12 && text[to] != ' ') {
         ++to;
     }
-    found.push_back({where, std::string(ascii::TrimSpaces(text.substr(from, to - from)))});
+    parts.emplace_back(ascii::TrimSpaces(text.substr(from, to - from)));
+    return to;
+}
+
+void Look(std::vector<CommandText>& found, const std::string& where, std::string_view text) {
+    CommandText finding{where, {}};
+    std::size_t quotedTo = 0;
+    for (const TextSpan& span : CommandTextSpans(text)) {
+        if (finding.parts.empty() || span.at + span.length > quotedTo) {
+            quotedTo = Quote(text, span, finding.parts);
+        }
+    }
+    if (!finding.parts.empty()) {
+        found.push_back(std::move(finding));
+    }
 }
 
 } // namespace

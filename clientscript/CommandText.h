@@ -12,8 +12,8 @@ namespace pkw {
 // Text of the offer that the client would take as part of a command when it sends it: " | " ends the command and
 // runs what follows, "$" before a letter or another "$" starts an identifier, "%" before a letter a variable.
 struct CommandText {
-    std::string where; // "pack 3", "the nickname", "the Top Message template"
-    std::string part;  // the text in question, with a little of what surrounds it
+    std::string where;              // "pack 3", "the nickname", "the Top Message template"
+    std::vector<std::string> parts; // each text in question, with a little of what surrounds it, in order
 };
 
 // Where such text stands in one text: " | " (3 bytes), or "$" or "%" with the character after it (2 bytes).
@@ -26,9 +26,10 @@ struct TextSpan {
 // Every such span of `text`, in order; none overlaps the next.
 std::vector<TextSpan> CommandTextSpans(std::string_view text);
 
-// The first such text of each description of an offered pack, of the nickname and of the three templates, in that
-// order (a comment is only played from the display file): one finding names the field, the preview marks the rest. A
-// template's own %X% variables are expanded first (with the sample values), so they never count.
+// Such text in each description of an offered pack, in the nickname and in the three templates, in that order (a
+// comment is only played from the display file): one finding per field, quoting every such text in it once (spans
+// close together share one quote). A template's own %X% variables are expanded first (with the sample values), so
+// they never count.
 std::vector<CommandText> FindCommandText(const OfferList& list);
 
 } // namespace pkw

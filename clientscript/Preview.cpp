@@ -1,6 +1,7 @@
 #include "clientscript/Preview.h"
 
 #include "clientscript/DisplayFiles.h"
+#include "clientscript/NulCharacters.h"
 #include "clientscript/RuleBlocks.h"
 #include "clientscript/RuleReading.h"
 #include "platform/Ascii.h"
@@ -107,8 +108,10 @@ std::string Summary(const Preview& preview, const OfferList& list, const SendPla
 
 } // namespace
 
-Preview PreviewOf(const OfferList& list, const SendPlan& sends, const Audience& audience) {
+Preview PreviewOf(const OfferList& given, const SendPlan& sends, const Audience& audience) {
     using Kind = PreviewPart::Kind;
+    // What the client is given, as Save writes it.
+    const OfferList list = WithoutNulCharacters(given);
     const RuleBlock commands = OfferCommandBlock(list, sends, 0);
     std::vector<PreviewLine> byCtcp = Answer(commands.lines, kListTrigger);
     std::vector<PreviewLine> byMessage = Answer(OfferEventBlock(list, sends, 0).lines, kListTrigger);

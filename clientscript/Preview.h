@@ -51,7 +51,8 @@ struct Preview {
 // XDCC LIST answer in the list's line mode, following each rule's chain link to the next rule) and from the lines of
 // the display files, measured for `audience` with the list's nickname as the sender. A notice goes to
 // `audience.receiver` wherever the rule names whoever asked ("*1:$nick"); every other "$" or "%" is left as written
-// and listed in commandText. `sends` only feeds the blocks: no file name reaches a notice.
+// and listed in commandText. `sends` only feeds the blocks: no file name reaches a notice. The texts are those Save
+// gives the client, without NUL characters (WithoutNulCharacters).
 Preview PreviewOf(const OfferList& list, const SendPlan& sends, const Audience& audience);
 
 } // namespace pkw

@@ -44,6 +44,13 @@ std::string UnusedName(const std::string& name, std::set<std::string>& used) {
     return candidate;
 }
 
+// A path whose last part is "." or ".." (or nothing) names a folder, whatever it holds: no link is named after it.
+bool NamesAFolder(std::string_view path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    return name.empty() || name == "." || name == "..";
+}
+
 } // namespace
 
 std::string LinkFolder(const std::string& programDir, int pack) {
@@ -63,6 +70,14 @@ SendPlan PlanSends(const OfferList& list, const Environment& env) {
             const std::string path(ascii::TrimSpaces(file.FileName));
             if (path.empty()) {
                 files += ' ';
+                continue;
+            }
+            if (path.find('\0') != std::string::npos) {
+                plan.unoffered.push_back({p, path, "holds a NUL character, which no file name holds"});
+                continue;
+            }
+            if (NamesAFolder(path)) {
+                plan.unoffered.push_back({p, path, "names a folder, not a file"});
                 continue;
             }
             const std::optional<NameProblem> problem = ClientNameProblem(path, codePage);

@@ -38,8 +38,9 @@ std::string LinkFolder(const std::string& programDir, int pack);
 
 // A file whose path the client can name as it is (ClientPath) is named so. Any other is offered through a link in
 // its pack's link folder, named after the file with each character the client cannot take replaced by "_" and a
-// number put before the extension where two names of one pack would meet. A relative path, or a DOS path on a drive
-// the Wine prefix does not map, cannot be linked and is left out. Reads nothing but the drive mapping.
+// number put before the extension where two names of one pack would meet. A relative path, a DOS path on a drive
+// the Wine prefix does not map, a path with a NUL and a path ending in "." or ".." (a folder's) are left out. Reads
+// nothing but the drive mapping.
 SendPlan PlanSends(const OfferList& list, const Environment& env);
 
 } // namespace pkw

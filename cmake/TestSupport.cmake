@@ -13,6 +13,7 @@ endfunction()
 
 if(NOT TARGET pkw_test_support)
     pkw_test_support(platform SOURCES Files.cpp Files.h Lines.cpp Lines.h ClientReference.cpp ClientReference.h
+                     PermissionBits.cpp PermissionBits.h
                      LINK pkw_platform)
     pkw_test_support(model SOURCES Samples.cpp Samples.h LINK pkw_test_support_platform pkw_model)
     pkw_test_support(clientscript SOURCES Scripts.cpp Scripts.h LINK pkw_test_support_model pkw_clientscript)

@@ -6,6 +6,7 @@
 #include "platform/ClientView.h"
 #include "platform/Files.h"
 #include "platform/Posix.h"
+#include "platform/ReadableFile.h"
 
 #include <set>
 
@@ -13,6 +14,18 @@ namespace pkw {
 namespace {
 
 using ascii::Decimal;
+
+// What the client would meet instead of a file it can send, in words that follow the path.
+std::string WhyNotReadable(const ReadableFile& there) {
+    switch (there.kind) {
+    case ReadableFile::Kind::Folder:
+        return "is a folder";
+    case ReadableFile::Kind::NotOrdinary:
+        return "is not an ordinary file";
+    default:
+        return "cannot be read: " + there.error.reason;
+    }
+}
 
 void LookAtFiles(const OfferList& list, const Environment& env, SaveFindings& found) {
     const CodePage codePage(env.CodePage);
@@ -56,16 +69,14 @@ void LookAtFiles(const OfferList& list, const Environment& env, SaveFindings& fo
                 found.missingFiles.push_back({p, s, file.FileName, "no longer exists"});
                 continue;
             }
-            std::int64_t length = 0;
-            if (const FileStatus status = FileLength(*native, length)) {
-                const bool exists = FileExists(*native);
-                found.missingFiles.push_back(
-                    {p, s, file.FileName, exists ? "cannot be read: " + status->reason : "no longer exists"});
-                if (!exists) {
-                    noteMissing(std::move(folder));
-                }
-            } else if (NumericValue(file.FileSize) != length) {
-                found.changedSizes.push_back({p, s, file.FileName, file.FileSize, length});
+            const ReadableFile there = LookAtFile(*native);
+            if (there.kind == ReadableFile::Kind::Missing) {
+                found.missingFiles.push_back({p, s, file.FileName, "no longer exists"});
+                noteMissing(std::move(folder));
+            } else if (there.kind != ReadableFile::Kind::Readable) {
+                found.missingFiles.push_back({p, s, file.FileName, WhyNotReadable(there)});
+            } else if (NumericValue(file.FileSize) != there.length) {
+                found.changedSizes.push_back({p, s, file.FileName, file.FileSize, there.length});
             }
         }
     }
@@ -152,7 +163,11 @@ std::vector<FindingGroup> DescribeFindings(const SaveFindings& findings) {
         FindingGroup& group = groups.emplace_back();
         group.heading = "mIRC would take parts of this offer as commands when it sends it to other users:";
         for (const CommandText& item : findings.commandText) {
-            group.items.push_back({item.where + ": \"" + item.part + "\"", true});
+            std::string quoted;
+            for (const std::string& part : item.parts) {
+                quoted += (quoted.empty() ? "\"" : ", \"") + part + "\"";
+            }
+            group.items.push_back({item.where + ": " + quoted, true});
         }
         group.note = "\" | \" ends a command and runs what follows, \"$\" and \"%\" start mIRC's identifiers and "
                      "variables.";

@@ -18,7 +18,7 @@ struct MissingFile {
     int pack = 0;
     int slot = 0;
     std::string path; // as the pack holds it
-    std::string why;  // "no longer exists", "cannot be read: Permission denied"
+    std::string why;  // "no longer exists", "is a folder", "cannot be read: Permission denied"
 };
 
 // A file of an offered pack whose length is no longer the size stored when it was picked.
@@ -53,8 +53,9 @@ struct SaveFindings {
 
 // Looks at every file of the offered packs (a DOS path through the Wine prefix's drive mapping; a path the client
 // cannot name at all is left to Save, which reports it), at the lines the preview gives for the default sample
-// names, and at the text mIRC would run or evaluate. Reads only the files' lengths. `sends` is the list's send plan
-// (PlanSends), which Save makes once for this check and for the client's files.
+// names, and at the text mIRC would run or evaluate. Reads only the files' lengths, and opens each to see that it
+// can be read (LookAtFile). `sends` is the list's send plan (PlanSends), which Save makes once for this check and for
+// the client's files.
 SaveFindings CheckBeforeSave(const OfferList& list, const Environment& env, const SendPlan& sends);
 
 // Stores each changed file's current size as its FileSize, and the sum of its pack's sizes as the pack's SizeBytes.

@@ -1,5 +1,6 @@
 #include "editor/ListSwitching.h"
 
+#include "editor/ControlCharacters.h"
 #include "editor/Reports.h"
 #include "model/ListFile.h"
 #include "platform/Files.h"
@@ -25,6 +26,7 @@ bool CreateList(Model& model, int n, const Environment& env, Messages& messages,
     model.CurrentList = n;
     ClearPacks(model.List);
     model.StoredList = model.List;
+    model.FileReadInPart = false;
     refreshView();
     ShowLoadMessage(messages, "Offer List #" + number + " Created and Loaded...");
     return true;
@@ -57,7 +59,7 @@ bool SwitchToList(Model& model, int n, const Environment& env, Messages& message
         if (kept.error) {
             ReportFileError(messages, *kept.error,
                             "Offer List #" + number + " was not replaced, since its old file could not be kept; " +
-                                "the file and " + inMemory);
+                                "the file and the offer list in memory are unchanged.");
             return false;
         }
         messages.Show("Packwise has detected an old version of the PKW" + number + ".INI file" + "\r" +
@@ -71,11 +73,13 @@ bool SwitchToList(Model& model, int n, const Environment& env, Messages& message
         break;
     }
     next.StoredList = next.List;
+    next.FileReadInPart = !read.problem.empty();
     model = std::move(next);
     refreshView();
     if (!read.problem.empty()) {
         ReportListProblem(messages, path, n, read.problem);
     }
+    ReportControlCharacters(messages, model.List, n);
     ReportFilesTheClientCannotName(messages, model.List, env, n);
     ShowLoadMessage(messages, "Offer List #" + number + " Loaded...");
     return true;

@@ -3,7 +3,7 @@
 #include "model/PackFigures.h"
 #include "platform/Ascii.h"
 #include "platform/ClientView.h"
-#include "platform/Files.h"
+#include "platform/ReadableFile.h"
 
 #include <algorithm>
 
@@ -61,12 +61,15 @@ FileForPack CheckFileForPack(const std::string& path, const Environment& env) {
         checked.error = FileError{FileAction::Read, path, "It is on a drive that Wine does not map"};
         return checked;
     }
-    if (FileStatus status = FileLength(*native, checked.length)) {
-        const bool folder = IsDirectory(*native);
-        checked.verdict = folder ? Verdict::Folder : Verdict::Unreadable;
-        checked.why = folder ? "is a folder, not a file" : "cannot be read: " + status->reason;
-        checked.error = std::move(status);
+    ReadableFile found = LookAtFile(*native);
+    if (found.kind == ReadableFile::Kind::Readable) {
+        checked.length = found.length;
+        return checked;
     }
+    const bool folder = found.kind == ReadableFile::Kind::Folder;
+    checked.verdict = folder ? Verdict::Folder : Verdict::Unreadable;
+    checked.why = folder ? "is a folder, not a file" : "cannot be read: " + found.error.reason;
+    checked.error = std::move(found.error);
     return checked;
 }
 
@@ -117,13 +120,14 @@ void ReportLeftOut(Messages& messages, int n, std::size_t offered, const PutResu
 }
 
 bool DropFilesOnPack(Model& model, const Environment& env, Messages& messages, int n,
-                     const std::vector<std::string>& paths) {
+                     const std::vector<std::string>& paths, const std::vector<LeftOutFile>& notLocal) {
     if (!TakesFiles(model.List.Packs[n])) {
         return false;
     }
     model.CurrentPack = n;
-    const PutResult result = PutFilesIntoPack(model, env, n, paths);
-    ReportLeftOut(messages, n, paths.size(), result);
+    PutResult result = PutFilesIntoPack(model, env, n, paths);
+    result.leftOut.insert(result.leftOut.end(), notLocal.begin(), notLocal.end());
+    ReportLeftOut(messages, n, paths.size() + notLocal.size(), result);
     return true;
 }
 

@@ -57,9 +57,10 @@ PutResult PutFilesIntoPack(Model& model, const Environment& env, int n, const st
 void ReportLeftOut(Messages& messages, int n, std::size_t offered, const PutResult& result);
 
 // Files dropped on pack n: it becomes the current pack and takes them (PutFilesIntoPack), and the user is told what
-// was left out. A comment pack refuses the drop as it refuses Pick File: nothing happens. Returns whether the view
-// must be redrawn.
+// was left out, together with what the drop carried that is no file of this computer (`notLocal`: another
+// computer's file, a web address), each counted among the files dropped. A comment pack refuses the drop as it
+// refuses Pick File: nothing happens. Returns whether the view must be redrawn.
 bool DropFilesOnPack(Model& model, const Environment& env, Messages& messages, int n,
-                     const std::vector<std::string>& paths);
+                     const std::vector<std::string>& paths, const std::vector<LeftOutFile>& notLocal = {});
 
 } // namespace pkw

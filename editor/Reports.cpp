@@ -2,6 +2,7 @@
 
 #include "clientscript/SendFiles.h"
 #include "platform/Links.h"
+#include "platform/Posix.h"
 
 #include <set>
 
@@ -23,7 +24,8 @@ void ReportFileError(Messages& messages, const FileError& error, const std::stri
 void ReportListProblem(Messages& messages, const std::string& path, int n, const std::string& problem) {
     messages.Show("Offer List #" + std::to_string(n) + " was loaded from " + path +
                       ", but not all of it could be read:" + "\r" + problem + "\r" +
-                      "Check its packs before you save it.",
+                      "Check its packs before you save it. Save keeps the file as it is under a name of its own (" +
+                      posix::NameOf(path) + ".old) before it replaces it.",
                   "Load", MessageIcon::Information, MessageButtons::Ok);
 }
 

@@ -1,11 +1,13 @@
 #include "editor/Save.h"
 
 #include "clientscript/ClientFiles.h"
+#include "clientscript/NulCharacters.h"
 #include "editor/CheckBeforeSave.h"
 #include "editor/Reports.h"
 #include "model/ListFile.h"
 #include "platform/Ascii.h"
 #include "platform/AtomicWriter.h"
+#include "platform/KeepAside.h"
 
 #include <vector>
 
@@ -46,6 +48,26 @@ void ReportUnoffered(Messages& messages, const std::vector<UnofferedFile>& unoff
     messages.Show(text, "Save", MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
+// A list file that was not read whole holds what the list in memory lacks: it is kept under a name of its own
+// before the list replaces it. False when it could not be kept; the user has been told.
+bool KeepFileReadInPart(const Model& model, const std::string& path, Messages& messages) {
+    if (!model.FileReadInPart) {
+        return true;
+    }
+    const KeptAside kept = KeepAside(path);
+    if (kept.error) {
+        ReportFileError(messages, *kept.error,
+                        "The list was not saved, since its file, which was not read whole, could not be kept first; "
+                        "the file is unchanged.");
+        return false;
+    }
+    messages.Show("Offer List #" + ascii::Decimal(model.CurrentList) +
+                      " was not read whole when it was loaded, so its file is kept as " + kept.path +
+                      " before Save replaces it.",
+                  "Save", MessageIcon::Information, MessageButtons::Ok);
+    return true;
+}
+
 } // namespace
 
 SaveOutcome SaveOfferList(Model& model, const Environment& env, Messages& messages, SaveCheck& check) {
@@ -65,19 +87,25 @@ SaveOutcome SaveOfferList(Model& model, const Environment& env, Messages& messag
             TakeCurrentSizes(model.List, findings.changedSizes);
         }
     }
+    const std::string listPath = ListFilePath(env.ProgramDir, model.CurrentList);
+    if (!KeepFileReadInPart(model, listPath, messages)) {
+        return SaveOutcome::Failed;
+    }
     // The list file is complete before the client's files are made, and on its way to the disk while they are.
-    AtomicWriter listFile(ListFilePath(env.ProgramDir, model.CurrentList));
+    AtomicWriter listFile(listPath);
     WriteOfferList(listFile, model.List);
     listFile.StartWriteback();
     if (const FileStatus& status = listFile.Status()) {
         ReportFileError(messages, *status, kListNotSaved);
         return SaveOutcome::Failed;
     }
-    const SavedFiles saved = CommitListAndClientFiles(listFile, model.List, env, std::move(sends));
+    const SavedFiles saved =
+        CommitListAndClientFiles(listFile, WithoutNulCharacters(model.List), env, std::move(sends));
     if (!saved.listSaved) {
         ReportFileError(messages, *saved.error, kListNotSaved);
         return SaveOutcome::Failed;
     }
+    model.FileReadInPart = false;
     if (!saved.unoffered.empty()) {
         ReportUnoffered(messages, saved.unoffered);
         return SaveOutcome::Failed;

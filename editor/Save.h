@@ -17,6 +17,8 @@ enum class SaveOutcome { Refused, Saved, Failed };
 // Refused: the nickname is still the default, or the user cancelled after the check; nothing was written (the main
 // window then does not redraw).
 // Failed: a file could not be read or written; the user has been told which and why, and which files were saved.
+// A list file that was not read whole (Model::FileReadInPart) is kept aside first (KeepAside), and the user told
+// under which name; when it cannot be kept, nothing is written.
 // The list file is saved first and on its own, so that a client INI file that cannot be used never keeps the
 // user's list from being saved; every file is either its complete new version or untouched.
 SaveOutcome SaveOfferList(Model& model, const Environment& env, Messages& messages, SaveCheck& check);

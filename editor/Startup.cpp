@@ -1,6 +1,7 @@
 #include "editor/Startup.h"
 
 #include "clientscript/LeftLinks.h"
+#include "editor/ControlCharacters.h"
 #include "editor/Reports.h"
 #include "model/ListFile.h"
 #include "platform/Files.h"
@@ -86,9 +87,11 @@ StartupOutcome RunStartup(Model& model, const Environment& env, Messages& messag
         switch (read.outcome) {
         case ListReadResult::Outcome::Loaded:
             model.StoredList = model.List;
+            model.FileReadInPart = !read.problem.empty();
             if (!read.problem.empty()) {
                 ReportListProblem(messages, listOne, 1, read.problem);
             }
+            ReportControlCharacters(messages, model.List, 1);
             ReportFilesTheClientCannotName(messages, model.List, env, 1);
             return StartupOutcome::Ready;
         case ListReadResult::Outcome::OldVersion: {
@@ -152,6 +155,7 @@ bool RunResetup(Model& model, LocateMode mode, const Environment& env, Messages&
         ReportListProblem(messages, listOne, 1, read.problem);
     }
     next.StoredList = next.List;
+    next.FileReadInPart = !read.problem.empty();
     model = std::move(next);
     return true;
 }

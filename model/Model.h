@@ -66,6 +66,9 @@ struct Model {
     // The list as it was when it was last read from its file, created or completely saved: the list in memory has
     // changes that are not saved when it differs from this.
     OfferList StoredList;
+    // The list's file was not read whole when it was loaded: what the list in memory lacks of it is still only in
+    // that file, so Save keeps the file aside before it replaces it.
+    bool FileReadInPart = false;
     Numbered<int, kPackCount> SelectedFile = AllOnes();
     int CurrentPack = 1;
     int CurrentList = 1;

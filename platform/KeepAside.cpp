@@ -73,8 +73,11 @@ KeptAside KeepAside(const std::string& path) {
         }
         return {std::nullopt, candidate};
     }
+    const std::string name = posix::NameOf(path);
     return {FileError{FileAction::Write, KeptName(path, kMostKeptNames + 1),
-                      "There are " + std::to_string(kMostKeptNames) + " kept copies already"},
+                      "There are " + std::to_string(kMostKeptNames) + " kept copies of " + name + " already, from " +
+                          posix::NameOf(KeptName(path, 1)) + " to " + posix::NameOf(KeptName(path, kMostKeptNames)) +
+                          ": move or delete those you no longer need, and try again"},
             {}};
 }
 

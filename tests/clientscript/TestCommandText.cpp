@@ -50,7 +50,7 @@ TEST(CommandText, QuotesThePartWithWhatSurroundsIt) {
     list.Packs[1].Description = "The very best of | /quit gone";
     const std::vector<CommandText> found = FindCommandText(list);
     ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(found[0].part, "best of | /quit");
+    EXPECT_EQ(found[0].parts, std::vector<std::string>{"best of | /quit"});
 }
 
 TEST(CommandText, SpansOfOneText) {

@@ -1,8 +1,9 @@
 // A window that drags the files named on its command line as a file manager does: their URLs as text/uri-list,
-// with copy and move offered. The end-to-end drop test presses the mouse on it and moves the mouse onto pkwwin; no
+// with copy and move offered. An argument that is no absolute path is an address taken as it stands ("file://host/x",
+// "http://..."). The end-to-end drop test presses the mouse on it and moves the mouse onto pkwwin; no
 // Debian package has a program that starts such a drag on command. It prints how the drag ended and stays, as a file
 // manager does, so that the program the files were dropped on can still fetch them; the test ends it.
-// Usage: pkw_drag_source FILE...
+// Usage: pkw_drag_source FILE|ADDRESS...
 #include <QApplication>
 #include <QDrag>
 #include <QLabel>
@@ -52,10 +53,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QList<QUrl> urls;
     for (const QString& path : QApplication::arguments().mid(1)) {
-        urls << QUrl::fromLocalFile(path);
+        urls << (path.startsWith(QLatin1Char('/')) ? QUrl::fromLocalFile(path) : QUrl(path));
     }
     if (urls.isEmpty()) {
-        std::fprintf(stderr, "usage: pkw_drag_source FILE...\n");
+        std::fprintf(stderr, "usage: pkw_drag_source FILE|ADDRESS...\n");
         return 2;
     }
     DragSource source(urls);

@@ -72,7 +72,7 @@ TEST(CheckBeforeSave, FindsWhatWouldMakeTheOfferFail) {
              std::filesystem::remove(t.dir.file("files/demo.zip"));
              std::filesystem::create_directory(t.dir.file("files/demo.zip"));
          },
-         {"missing 3/1: no longer exists"}},
+         {"missing 3/1: is a folder"}},
         {"a folder that is gone, with every file below it",
          [](CheckWorld& t) {
              t.model.List.Packs[1].Files[1].FileName = t.dir.file("gone/x/a.zip");
@@ -168,7 +168,7 @@ TEST(DescribeFindings, NamesEachFindingWhereTheUserFindsIt) {
     findings.changedSizes = {{1, 1, "/UTIL/A.ZIP", "20000", 20100}};
     findings.cutLines = {{"Answer to XDCC LIST", 1, 1830, 1318, true}};
     findings.cutSummary = "1 of 7 lines would be cut by the server.";
-    findings.commandText = {{"pack 1", "Best of | /quit"}};
+    findings.commandText = {{"pack 1", {"Best of | /quit"}}};
     const std::vector<FindingGroup> groups = DescribeFindings(findings);
     ASSERT_EQ(groups.size(), 4u);
     // A DOS path and quoted text are the client's; a native path and the line measures are this system's.

@@ -143,6 +143,8 @@ TEST_F(ListSwitching, AnOldFileThatCannotBeKeptIsNotReplaced) {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_NE(messages.shown[0].text.find("Offer List #4 was not replaced"), std::string::npos)
         << messages.shown[0].text;
+    EXPECT_NE(messages.shown[0].text.find("the file and the offer list in memory are unchanged."), std::string::npos)
+        << messages.shown[0].text;
 }
 
 TEST_F(ListSwitching, AFileThatCannotBeReadOrCreatedLeavesTheModelAsItWas) {

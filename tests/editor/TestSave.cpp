@@ -163,7 +163,7 @@ TEST_F(Save, TextTheClientWouldRunIsSavedOnlyWhenTheUserSavesAnyway) {
     ASSERT_EQ(check.shown.size(), 1u);
     ASSERT_EQ(check.shown[0].commandText.size(), 1u);
     EXPECT_EQ(check.shown[0].commandText[0].where, "pack 1");
-    EXPECT_EQ(check.shown[0].commandText[0].part, "Best of | /quit");
+    EXPECT_EQ(check.shown[0].commandText[0].parts, std::vector<std::string>{"Best of | /quit"});
 
     check.answers = {ScriptedSaveCheck::kSaveAnyway};
     EXPECT_EQ(SaveOfferList(model, env, messages, check), SaveOutcome::Saved);

@@ -79,5 +79,19 @@ TEST(KeepAside, AFailureNamesTheFileAndKeepsNothing) {
     EXPECT_EQ(test::Snapshot(dir.path()).size(), 1u);
 }
 
+// Every name a kept copy could take holds another file: the user is told what to do about it.
+TEST(KeepAside, NoFreeNameLeftSaysWhatToDo) {
+    test::TempDir dir;
+    test::WriteFile(dir.file("PKW2.INI"), "old list");
+    fs::create_directory(dir.file("PKW2.INI.old"));
+    for (int n = 2; n <= 999; ++n) {
+        fs::create_directory(dir.file("PKW2.INI.old" + std::to_string(n)));
+    }
+    const KeptAside kept = KeepAside(dir.file("PKW2.INI"));
+    ASSERT_TRUE(kept.error.has_value());
+    EXPECT_EQ(kept.error->reason, "There are 999 kept copies of PKW2.INI already, from PKW2.INI.old to "
+                                  "PKW2.INI.old999: move or delete those you no longer need, and try again");
+}
+
 } // namespace
 } // namespace pkw

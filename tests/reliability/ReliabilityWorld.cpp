@@ -111,6 +111,17 @@ Outcome SwitchList(const ReliabilityWorld& world, RecordingMessages& messages, i
     return SwitchToList(model, n, world.Env(), messages, [] {}) ? Outcome::Done : Outcome::Failed;
 }
 
+// Switching to list 5, which is not read whole, and saving it with a pack filled.
+Outcome SaveListReadInPart(const ReliabilityWorld& world, RecordingMessages& messages) {
+    Model model = world.ModelInMemory();
+    if (!SwitchToList(model, 5, world.Env(), messages, [] {})) {
+        return Outcome::Failed;
+    }
+    model.List.Packs[1].Description = "Five";
+    ScriptedSaveCheck saveAnyway;
+    return FromSave(SaveOfferList(model, world.Env(), messages, saveAnyway));
+}
+
 Outcome Setup(const ReliabilityWorld& world, RecordingMessages& messages, LocateMode mode, bool resetLists) {
     ScriptedPicker picker;
     picker.answers = {world.ClientIni()};
@@ -134,6 +145,11 @@ ReliabilityWorld::ReliabilityWorld(const std::string& clientIniBytes) {
     other.NickName = "Tenth";
     EXPECT_FALSE(WriteNewOfferList(ProgramDir() + "PKW10.INI", other));
     WriteFile(ProgramDir() + "pkw4.ini", JoinCrLf({"\"1.00\"", "\"Old\""}));
+    // List 5 goes on after its 22 packs: what follows them is the user's, and only in that file.
+    other.NickName = "Fifth";
+    EXPECT_FALSE(WriteNewOfferList(ProgramDir() + "PKW5.INI", other));
+    WriteFile(ProgramDir() + "PKW5.INI", ReadFile(ProgramDir() + "PKW5.INI") +
+                                             JoinCrLf({"\"0\"", "\"pack 23\"", "\"0\"", "\"^DONE^\",\"^DONE^\""}));
     startAsNamed_ = FilesAsNamed(root_.path());
     start_ = Current();
 }
@@ -183,6 +199,8 @@ std::vector<Operation> WritingOperations() {
     const std::string old = "packwise/remote.old";
     const std::string summary = "packwise/numofile.dis";
     const std::string ini = "wine/drive_c/windows/mirc.ini";
+    const std::string list5 = "packwise/pkw5.ini";
+    const std::string list5Kept = "packwise/pkw5.ini.old";
     const Consequence listKept{"its old file is unchanged", {}};
     const Consequence listNotCreated{"was not created", {}};
     const std::vector<Consequence> setup = {
@@ -214,6 +232,18 @@ std::vector<Operation> WritingOperations() {
           {"was not replaced, since its old file could not be kept", {}},
           {"was not replaced; its old file is unchanged and kept as", {"packwise/pkw4.ini.old"}}},
          {"packwise/pkw4.ini"}},
+        {"SaveListReadInPart",
+         SaveListReadInPart,
+         {{"was not loaded", {}},
+          {"could not be kept first", {}},
+          {"its old file is unchanged", {list5Kept}},
+          {"The offer list was saved; remote.add, remote.old, numofile.dis and offer.dis were left",
+           {list5, list5Kept}},
+          {"The offer list and remote.add were saved", {list5, list5Kept, add}},
+          {"The offer list, remote.add and remote.old were saved", {list5, list5Kept, add, old}},
+          {"The offer list, remote.add, remote.old and numofile.dis were saved",
+           {list5, list5Kept, add, old, summary}}},
+         {list5}},
         {"ResetupAutoFind",
          [](const ReliabilityWorld& world, RecordingMessages& messages) {
              return Setup(world, messages, LocateMode::Auto, true);

@@ -20,8 +20,8 @@ using FileState = std::map<std::string, std::string>;
 
 // A Wine prefix whose Windows directory holds the client INI file, and a program directory that holds what an
 // earlier save and set-up left there: list 1 (the list in memory), two more lists, an old-version list 4, both
-// remote scripts and both display files. The list in memory differs from list 1 on disk in every value the saved
-// files show, so that an old file and a new one can always be told apart.
+// remote scripts and both display files; list 5 goes on after its 22 packs. The list in memory differs from list 1 on
+// disk in every value the saved files show, so that an old file and a new one can always be told apart.
 class ReliabilityWorld {
 public:
     explicit ReliabilityWorld(const std::string& clientIniBytes);
@@ -71,8 +71,8 @@ struct Operation {
 // Problems with what `state` keeps of the files the operation must keep: their bytes as they were `before`.
 std::vector<std::string> LostKeptFiles(const Operation& operation, const FileState& before, const FileState& state);
 
-// Save, its first step alone, switching to a list without a file and to one read as an old version, and client
-// set-up in its three modes.
+// Save, its first step alone, switching to a list without a file and to one read as an old version, saving a list
+// that was not read whole, and client set-up in its three modes.
 std::vector<Operation> WritingOperations();
 const Operation& OperationNamed(const std::string& name);
 

@@ -91,8 +91,8 @@ TEST_P(FaultSweep, EveryFailingCallLeavesEachFileOldOrNewAndTellsTheUser) {
 
 INSTANTIATE_TEST_SUITE_P(Operations, FaultSweep,
                          testing::Combine(testing::Values("Save", "WriteOfferList", "CreateMissingList",
-                                                          "ReplaceOldList", "ResetupAutoFind", "ResetupSpecify",
-                                                          "SetupAtStartup"),
+                                                          "ReplaceOldList", "SaveListReadInPart", "ResetupAutoFind",
+                                                          "ResetupSpecify", "SetupAtStartup"),
                                           testing::Range(0, 3)),
                          [](const testing::TestParamInfo<std::tuple<std::string, int>>& param) {
                              return std::get<0>(param.param) + "_" + kFaults[std::get<1>(param.param)].name;

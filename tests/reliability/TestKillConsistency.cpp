@@ -122,7 +122,8 @@ TEST_P(KillConsistency, AKillAtAnyPointLeavesEachFileOldOrNew) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, KillConsistency,
-                         testing::Values("Save", "ResetupAutoFind", "SetupAtStartup", "ReplaceOldList"));
+                         testing::Values("Save", "ResetupAutoFind", "SetupAtStartup", "ReplaceOldList",
+                                         "SaveListReadInPart"));
 
 } // namespace
 } // namespace pkw::test

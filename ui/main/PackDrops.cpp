@@ -11,18 +11,34 @@
 
 namespace pkw {
 
-std::vector<std::string> DroppedFiles(const QMimeData& data) {
-    std::vector<std::string> paths;
+DroppedUrls DroppedFiles(const QMimeData& data) {
+    DroppedUrls dropped;
+    bool anyFile = false;
     for (const QUrl& url : data.urls()) {
-        if (url.isLocalFile()) {
-            paths.push_back(qt::ToBytes(url.toLocalFile()));
+        if (!url.isLocalFile()) {
+            dropped.notLocal.push_back({qt::ToBytes(url.toString()), "is not a file of this computer"});
+            continue;
         }
+        anyFile = true;
+        const QString host = url.host();
+        if (!host.isEmpty() && host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) != 0) {
+            dropped.notLocal.push_back(
+                {qt::ToBytes(url.toString()), "is a file of another computer (\"" + qt::ToBytes(host) + "\")"});
+            continue;
+        }
+        // toLocalFile() would name a file of "localhost" as a share on the network, "//localhost/...".
+        QUrl here = url;
+        here.setHost(QString());
+        dropped.paths.push_back(qt::ToBytes(here.toLocalFile()));
     }
-    return paths;
+    if (!anyFile) {
+        dropped = {};
+    }
+    return dropped;
 }
 
-PackDrops::PackDrops(std::function<bool(int n)> takes,
-                     std::function<void(int n, const std::vector<std::string>& paths)> drop, QObject* parent)
+PackDrops::PackDrops(std::function<bool(int n)> takes, std::function<void(int n, const DroppedUrls& dropped)> drop,
+                     QObject* parent)
     : QObject(parent)
     , takes_(std::move(takes))
     , drop_(std::move(drop)) {}
@@ -36,22 +52,22 @@ void PackDrops::Watch(QWidget& widget, PackOf packOf) {
 bool PackDrops::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::DragLeave) {
-        dragged_.clear();
+        dragged_ = {};
     }
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) {
         return QObject::eventFilter(watched, event);
     }
     // A drag enter and a drag move are drop events too, with the same offer.
     auto* offer = static_cast<QDropEvent*>(event);
-    std::vector<std::string> paths = DroppedFiles(*offer->mimeData());
+    DroppedUrls dropped = DroppedFiles(*offer->mimeData());
     // A drop from another program under X can list the URLs among its formats yet hand none out at the drop
     // itself (seen with a Qt drag source); they are those its drag carried on the way.
-    if (type == QEvent::Drop && paths.empty()) {
-        paths = std::move(dragged_);
+    if (type == QEvent::Drop && dropped.Empty()) {
+        dropped = std::move(dragged_);
     }
-    dragged_ = type == QEvent::Drop ? std::vector<std::string>{} : paths;
+    dragged_ = type == QEvent::Drop ? DroppedUrls{} : dropped;
     const auto found = packOf_.find(watched);
-    if (paths.empty() || found == packOf_.end()) {
+    if (dropped.Empty() || found == packOf_.end()) {
         return QObject::eventFilter(watched, event);
     }
     const int n = found->second();
@@ -62,7 +78,7 @@ bool PackDrops::eventFilter(QObject* watched, QEvent* event) {
     offer->setDropAction(Qt::CopyAction);
     offer->accept();
     if (type == QEvent::Drop) {
-        QTimer::singleShot(0, this, [this, n, paths = std::move(paths)] { drop_(n, paths); });
+        QTimer::singleShot(0, this, [this, n, dropped = std::move(dropped)] { drop_(n, dropped); });
     }
     return true;
 }

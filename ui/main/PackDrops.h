@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/PutFiles.h"
+
 #include <QObject>
 #include <functional>
 #include <map>
@@ -11,9 +13,16 @@ class QWidget;
 
 namespace pkw {
 
-// The local files that a drag from a file manager carries (text/uri-list), as this system names them, in order;
-// anything else it carries (a web address, plain text) is not a file and is passed over.
-std::vector<std::string> DroppedFiles(const QMimeData& data);
+// What a drag from a file manager carries (text/uri-list): the files of this computer ("file:" with no host or
+// "localhost"), as this system names them, in order; and every other address it lists, left out with its reason (a
+// file of another computer, a web or mail address). Nothing when it lists no file at all: a web address dragged
+// alone is text, for a description box to take.
+struct DroppedUrls {
+    std::vector<std::string> paths;
+    std::vector<LeftOutFile> notLocal;
+    bool Empty() const { return paths.empty() && notLocal.empty(); }
+};
+DroppedUrls DroppedFiles(const QMimeData& data);
 
 // Takes files dragged onto the widgets it watches for a pack: each widget names its pack when the drag arrives. A
 // pack that `takes` refuses shows the drag as not allowed, and a drag that carries no local file is left to the widget
@@ -25,7 +34,7 @@ class PackDrops : public QObject {
 
 public:
     using PackOf = std::function<int()>;
-    PackDrops(std::function<bool(int n)> takes, std::function<void(int n, const std::vector<std::string>& paths)> drop,
+    PackDrops(std::function<bool(int n)> takes, std::function<void(int n, const DroppedUrls& dropped)> drop,
               QObject* parent);
 
     void Watch(QWidget& widget, PackOf packOf);
@@ -35,9 +44,9 @@ protected:
 
 private:
     std::function<bool(int)> takes_;
-    std::function<void(int, const std::vector<std::string>&)> drop_;
+    std::function<void(int, const DroppedUrls&)> drop_;
     std::map<const QObject*, PackOf> packOf_;
-    std::vector<std::string> dragged_; // the files of the drag now over a watched widget
+    DroppedUrls dragged_; // what the drag now over a watched widget carries
 };
 
 } // namespace pkw

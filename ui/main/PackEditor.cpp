@@ -76,7 +76,7 @@ PackEditor::PackEditor(Model& model, const Environment& env, Messages& messages,
     , picker_(picker) {
     setObjectName(QStringLiteral("PackEditor"));
     drops_ = new PackDrops([this](int n) { return TakesFiles(model_.List.Packs[n]); },
-                           [this](int n, const std::vector<std::string>& paths) { FilesDropped(n, paths); }, this);
+                           [this](int n, const DroppedUrls& dropped) { FilesDropped(n, dropped); }, this);
     // Created in the order in which Tab moves through them.
     BuildPackRows();
     BuildFileSlots();
@@ -355,9 +355,9 @@ void PackEditor::InsertClicked() {
 }
 
 // A drop moves no focus: what is being typed is stored before the redraw would put the model's text back.
-void PackEditor::FilesDropped(int n, const std::vector<std::string>& paths) {
+void PackEditor::FilesDropped(int n, const DroppedUrls& dropped) {
     StoreTypedDescription();
-    if (DropFilesOnPack(model_, env_, messages_, n, paths)) {
+    if (DropFilesOnPack(model_, env_, messages_, n, dropped.paths, dropped.notLocal)) {
         Refresh();
     }
 }

@@ -19,6 +19,7 @@ class QLineEdit;
 namespace pkw {
 
 class PackDrops;
+struct DroppedUrls;
 class RowOptionButton;
 
 // The pack editor of the main window: the 22 pack rows with their descriptions, the current pack's 22 file slots,
@@ -78,7 +79,7 @@ private:
     void DeleteClicked();
     void InsertClicked();
     void SwapClicked();
-    void FilesDropped(int n, const std::vector<std::string>& paths);
+    void FilesDropped(int n, const DroppedUrls& dropped);
 
     Model& model_;
     const Environment& env_;

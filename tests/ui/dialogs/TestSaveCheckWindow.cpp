@@ -17,7 +17,7 @@ using test::ModalScript;
 
 SaveFindings CommandTextFound() {
     SaveFindings findings;
-    findings.commandText = {{"pack 1", "Best of | /quit"}, {"the nickname", "$me"}};
+    findings.commandText = {{"pack 1", {"Best of | /quit"}}, {"the nickname", {"$me"}}};
     return findings;
 }
 
@@ -160,7 +160,7 @@ TEST_F(SaveCheckWindowTest, TabGoesThroughTheListTheBoxAndBothButtons) {
 
 TEST_F(SaveCheckWindowTest, QuotesTheListsTextInTheClientsCodePageAndPathsOfThisSystemAsTheyAre) {
     SaveFindings findings;
-    findings.commandText = {{"pack 1", "Caf\xE9 | /quit"}};
+    findings.commandText = {{"pack 1", {"Caf\xE9 | /quit"}}};
     findings.missingFiles = {{1, 1, "/music/\xC3\xA9t\xC3\xA9.mp3", "no longer exists"}};
     findings.changedSizes = {{2, 1, "C:\\CAF\xC9.ZIP", "1", 2}};
     Confirm(findings, [](QDialog& dialog) {

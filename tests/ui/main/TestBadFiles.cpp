@@ -27,7 +27,10 @@ TEST_F(BadFiles, AListWithNulBytesAndCrOnlyLinesLoadsAndIsSavedWithEveryByte) {
     Open();
 
     ListItem(2).trigger();
-    ASSERT_EQ(messages.shown.size(), 1u) << "the file is whole: no problem to report";
+    // The file is whole: no problem to report, but the NUL is named.
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0].text.rfind("Offer List #2 holds control characters", 0), 0u) << messages.shown[0].text;
+    EXPECT_NE(messages.shown[0].text.find("Pack 1's description holds NUL."), std::string::npos);
     EXPECT_EQ(Last().text, "Offer List #2 Loaded...");
     EXPECT_EQ(model.CurrentList, 2);
     EXPECT_EQ(model.List.Packs[1].Description, withNul);
@@ -47,6 +50,7 @@ TEST_F(BadFiles, AListWithNulBytesAndCrOnlyLinesLoadsAndIsSavedWithEveryByte) {
     for (const char* name : {"remote.add", "remote.old", "numofile.dis", "offer.dis"}) {
         SCOPED_TRACE(name);
         SplitCrLf(ReadFile(program.file(name)));
+        EXPECT_EQ(ReadFile(program.file(name)).find('\0'), std::string::npos) << "a NUL would cut the client's line";
     }
 }
 

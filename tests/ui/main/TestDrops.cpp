@@ -1,3 +1,4 @@
+#include "tests/support/PermissionBits.h"
 #include "tests/ui/main/MainWindowFixture.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QUrl>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace pkw::test {
 namespace {
@@ -24,11 +26,15 @@ protected:
     // shown as allowed.
     bool DragAndDrop(const std::string& target, const std::vector<std::string>& paths,
                      Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction, bool urlsAtTheDrop = true) {
-        QMimeData data;
         QList<QUrl> urls;
         for (const std::string& path : paths) {
             urls << QUrl::fromLocalFile(QString::fromStdString(path));
         }
+        return DragAndDropUrls(target, urls, offered, urlsAtTheDrop);
+    }
+    bool DragAndDropUrls(const std::string& target, const QList<QUrl>& urls,
+                         Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction, bool urlsAtTheDrop = true) {
+        QMimeData data;
         data.setUrls(urls);
         QWidget& widget = Control<QWidget>(target);
         const QPoint at = widget.rect().center();
@@ -127,6 +133,46 @@ TEST_F(Drops, TheFilesTheDragCarriedCountWhenTheDropHandsOutNone) {
     const std::string a = MakeFile("a.zip", 100);
     EXPECT_TRUE(DragAndDrop("EntryDesc2", {a}, Qt::CopyAction, false));
     EXPECT_EQ(model.List.Packs[3].Files[1], (PackFile{a, "100"}));
+}
+
+// "localhost" and no host at all are this computer; any other address is counted and left out with its reason.
+TEST_F(Drops, EveryDroppedAddressIsCountedAndWhatIsNoFileHereLeftOutWithItsReason) {
+    Open();
+    const std::string a = MakeFile("a.zip", 100);
+    const std::string b = MakeFile("b.zip", 200);
+    const QList<QUrl> urls{QUrl(QString::fromStdString("file://localhost" + a)),
+                           QUrl(QString::fromStdString("file://" + b)),
+                           QUrl(QStringLiteral("file://tmp/c.zip")),
+                           QUrl(QStringLiteral("http://example.org/d.zip")),
+                           QUrl(QStringLiteral("ftp://example.org/e.zip")),
+                           QUrl(QStringLiteral("mailto:someone@example.org"))};
+    EXPECT_TRUE(DragAndDropUrls("Entries3", urls));
+    EXPECT_EQ(model.List.Packs[3].Files[1], (PackFile{a, "100"}));
+    EXPECT_EQ(model.List.Packs[3].Files[2], (PackFile{b, "200"}));
+    EXPECT_EQ(model.List.Packs[3].Files[3], PackFile{});
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "4 of 6 files were not put into pack 3:\r"
+                                      "file://tmp/c.zip is a file of another computer (\"tmp\").\r"
+                                      "http://example.org/d.zip is not a file of this computer.\r"
+                                      "ftp://example.org/e.zip is not a file of this computer.\r"
+                                      "mailto:someone@example.org is not a file of this computer.");
+}
+
+// A file its owner may not read (mode 000); permission bits are made to apply to root, who runs the tests.
+TEST_F(Drops, AFileThatCannotBeReadIsLeftOutWithItsReason) {
+    Open();
+    const std::string locked = MakeFile("locked.zip", 100);
+    const std::string b = MakeFile("b.zip", 200);
+    ::chmod(locked.c_str(), 0);
+    {
+        const PermissionBitsApply asAUser;
+        EXPECT_TRUE(DragAndDrop("Entries3", {locked, b}));
+    }
+    ::chmod(locked.c_str(), 0644);
+    EXPECT_EQ(model.List.Packs[3].Files[1], (PackFile{b, "200"}));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              "1 of 2 files was not put into pack 3:\r" + locked + " cannot be read: Permission denied.");
 }
 
 // A drop moves no focus, so the description being typed is stored before the window is redrawn.
