@@ -323,7 +323,7 @@ void PackEditor::CommentClicked(bool checked) {
     if (filling_) {
         return;
     }
-    if (SetCommentFlag(model_, checked)) {
+    if (SetCommentFlag(model_, checked, messages_)) {
         Refresh();
     }
 }

@@ -237,6 +237,7 @@ TEST_F(PackEditor, CheckingCommentEmptiesThePackAndUncheckingDoesNotBringItBack)
     model.List.Packs[1].SizeBytes = "12000";
     Open();
     ASSERT_EQ(TotalSize(), "12kb");
+    messages.answers = {MessageAnswer::Yes};
     Click("CommentCheck");
     EXPECT_EQ(model.List.Packs[1].CommentFlag, "1");
     EXPECT_EQ(model.List.Packs[1].SizeBytes, "0");
@@ -247,6 +248,23 @@ TEST_F(PackEditor, CheckingCommentEmptiesThePackAndUncheckingDoesNotBringItBack)
     EXPECT_EQ(model.List.Packs[1].CommentFlag, "0");
     EXPECT_FALSE(Control<QCheckBox>("CommentCheck").isChecked());
     EXPECT_EQ(model.List.Packs[1].Files[1], PackFile{});
+}
+
+TEST_F(PackEditor, CommentOnAPackWithFilesAsksFirstAndEnterKeepsTheFiles) {
+    model.List.Packs[1].Files[1] = {"/files/a", "5000"};
+    model.List.Packs[1].Files[5] = {"/files/b", "7000"};
+    model.List.Packs[1].SizeBytes = "12000";
+    Open();
+    const Pack before = model.List.Packs[1];
+    Click("CommentCheck"); // the question is answered as Enter would: No
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Marking pack 1 as a comment removes the 2 files it holds; unmarking it does "
+                                      "not bring them back.\rMark pack 1 as a comment?");
+    EXPECT_EQ(messages.shown[0].defaultAnswer, MessageAnswer::No);
+    EXPECT_EQ(model.List.Packs[1], before);
+    EXPECT_FALSE(Control<QCheckBox>("CommentCheck").isChecked());
+    EXPECT_EQ(SlotCaption(5), "/files/b - 7kb");
+    EXPECT_EQ(TotalSize(), "12kb");
 }
 
 TEST_F(PackEditor, ClearAllAskedNoChangesNothingAndYesEmptiesEveryPack) {
