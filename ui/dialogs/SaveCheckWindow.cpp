@@ -1,6 +1,7 @@
 #include "ui/dialogs/SaveCheckWindow.h"
 
 #include "ui/dialogs/ReadOnlyView.h"
+#include "ui/qt/LongText.h"
 #include "ui/qt/ModalRunner.h"
 #include "ui/qt/Text.h"
 #include "ui/qt/Twips.h"
@@ -99,8 +100,9 @@ void SaveCheckWindow::FillFindings(const SaveFindings& findings, const qt::Clien
             } else {
                 cursor.insertBlock();
             }
-            cursor.insertText(item.clientText ? clientText.Show(item.text) : qt::FromBytes(item.text),
-                              Weighted(QFont::Normal));
+            cursor.insertText(
+                qt::ElidedLongText(item.clientText ? clientText.Show(item.text) : qt::FromBytes(item.text)),
+                Weighted(QFont::Normal));
         }
         if (!group.note.empty()) {
             cursor.insertBlock(QTextBlockFormat());
