@@ -2,6 +2,7 @@
 
 #include "clientscript/SendFiles.h"
 #include "ui/dialogs/ReadOnlyView.h"
+#include "ui/qt/Anchors.h"
 #include "ui/qt/LongText.h"
 #include "ui/qt/ModalRunner.h"
 #include "ui/qt/Text.h"
@@ -130,7 +131,7 @@ PreviewWindow::PreviewWindow(const OfferList& list, const Environment& env, QWid
     , clientText_(CodePage(env.CodePage)) {
     setObjectName(QStringLiteral("Preview"));
     setWindowTitle(QStringLiteral("Preview"));
-    qt::SetUpFixedWindow(*this, 300, 900, kWidth, kCloseTop + 375 + 180);
+    qt::SetUpResizableWindow(*this, 300, 900, kWidth, kCloseTop + 375 + 180);
 
     const Audience audience = SampleAudience();
     const std::string& sender = list.Settings.NickName;
@@ -175,6 +176,12 @@ PreviewWindow::PreviewWindow(const OfferList& list, const Environment& env, QWid
 
     QWidget::setTabOrder(lines_, close);
     lines_->setFocus();
+
+    auto* anchors = new qt::Anchors(*this);
+    anchors->Add(*summary_, qt::Follow::Grow, qt::Follow::Stay);
+    anchors->Add(*audienceText, qt::Follow::Grow, qt::Follow::Stay);
+    anchors->Add(*lines_, qt::Follow::Grow, qt::Follow::Grow);
+    anchors->Add(*close, qt::Follow::Move, qt::Follow::Move);
 }
 
 void PreviewWindow::FillLines(const Preview& preview, const std::string& sender, const Audience& audience) {
