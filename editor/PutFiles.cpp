@@ -117,12 +117,13 @@ void ReportLeftOut(Messages& messages, int n, std::size_t offered, const PutResu
 }
 
 bool DropFilesOnPack(Model& model, const Environment& env, Messages& messages, int n,
-                     const std::vector<std::string>& paths) {
+                     const std::vector<std::string>& paths, const std::function<void()>& redraw) {
     if (!TakesFiles(model.List.Packs[n])) {
         return false;
     }
     model.CurrentPack = n;
     const PutResult result = PutFilesIntoPack(model, env, n, paths);
+    redraw();
     ReportLeftOut(messages, n, paths.size(), result);
     return true;
 }

@@ -22,10 +22,12 @@ std::vector<std::string> DroppedFiles(const QMimeData& data) {
 }
 
 PackDrops::PackDrops(std::function<bool(int n)> takes,
-                     std::function<void(int n, const std::vector<std::string>& paths)> drop, QObject* parent)
+                     std::function<void(int n, const std::vector<std::string>& paths)> drop,
+                     std::function<void(int n)> showTarget, QObject* parent)
     : QObject(parent)
     , takes_(std::move(takes))
-    , drop_(std::move(drop)) {}
+    , drop_(std::move(drop))
+    , showTarget_(std::move(showTarget)) {}
 
 void PackDrops::Watch(QWidget& widget, PackOf packOf) {
     widget.setAcceptDrops(true);
@@ -35,8 +37,9 @@ void PackDrops::Watch(QWidget& widget, PackOf packOf) {
 
 bool PackDrops::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type == QEvent::DragLeave) {
+    if (type == QEvent::DragLeave && packOf_.count(watched) != 0) {
         dragged_.clear();
+        showTarget_(0);
     }
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) {
         return QObject::eventFilter(watched, event);
@@ -52,15 +55,18 @@ bool PackDrops::eventFilter(QObject* watched, QEvent* event) {
     dragged_ = type == QEvent::Drop ? std::vector<std::string>{} : paths;
     const auto found = packOf_.find(watched);
     if (paths.empty() || found == packOf_.end()) {
+        showTarget_(0);
         return QObject::eventFilter(watched, event);
     }
     const int n = found->second();
     if (!takes_(n) || !(offer->possibleActions() & Qt::CopyAction)) {
+        showTarget_(0);
         offer->ignore();
         return true;
     }
     offer->setDropAction(Qt::CopyAction);
     offer->accept();
+    showTarget_(type == QEvent::Drop ? 0 : n);
     if (type == QEvent::Drop) {
         QTimer::singleShot(0, this, [this, n, paths = std::move(paths)] { drop_(n, paths); });
     }

@@ -220,6 +220,37 @@ TEST_F(PackEditor, PickingIntoACommentPackOpensNoPickerAndRemovingDoesNothing) {
     picker.answers.clear();
 }
 
+TEST_F(PackEditor, PickFileAndRemoveFileAreDisabledOnACommentPack) {
+    model.List.Packs[2] = {"-- comment --", "0", "1", {}};
+    Open();
+    for (int n : {1, 2, 1}) {
+        Click("Entries" + std::to_string(n));
+        const bool comment = n == 2;
+        EXPECT_EQ(Control<QWidget>("PickFile").isEnabled(), !comment) << "pack " << n;
+        EXPECT_EQ(Control<QWidget>("RemoveFile").isEnabled(), !comment) << "pack " << n;
+    }
+    messages.answers = {MessageAnswer::Yes};
+    Click("CommentCheck");
+    EXPECT_FALSE(Control<QWidget>("PickFile").isEnabled()) << "pack 1 made a comment";
+}
+
+// A description longer than its box shows whole in its tool tip, as rich text that shows every character as it is.
+TEST_F(PackEditor, ACutDescriptionShowsWholeAsItsToolTip) {
+    const std::string longer = "<b>Every</b> demo of the year & the tools to run them, in one pack, sorted by month";
+    Describe(1, "short");
+    Describe(2, longer);
+    Open();
+    EXPECT_EQ(Box(0).toolTip(), QString());
+    EXPECT_EQ(Box(1).toolTip(), QStringLiteral("<p style='white-space:pre-wrap'>") +
+                                    QString::fromStdString(longer).toHtmlEscaped() + QStringLiteral("</p>"));
+    TypeInto(*window, "EntryDesc0", QString::fromStdString(longer));
+    Click("Entries3"); // the box is left: what was typed is stored
+    EXPECT_TRUE(Box(0).toolTip().contains(QStringLiteral("sorted by month")));
+    TypeInto(*window, "EntryDesc0", QStringLiteral("short again"));
+    Click("Entries3");
+    EXPECT_EQ(Box(0).toolTip(), QString());
+}
+
 TEST_F(PackEditor, APathAListFileCannotHoldIsRefusedWithAMessage) {
     Open();
     const std::string path = MakeFile("say \"hi\".zip", 10);
