@@ -95,7 +95,7 @@ TEST_F(Picker, FirstOpeningShowsTheProgramDirectory) {
 
 // Dot-files are out of the way until the user types a name that starts with a dot.
 TEST_F(Picker, ListsShowSubdirectoriesAndFilesAndDotFilesOnlyForATypedDot) {
-    script.OnNextDialog([this](QDialog& dialog) {
+    script.OnNextDialogInItsLoop([this](QDialog& dialog) {
         EXPECT_EQ(PathBox(dialog), folder.dir());
         EXPECT_EQ(Items(Child<QListWidget>(dialog, "Dir1")), QStringList({"..", "sub"}));
         EXPECT_EQ(Items(Child<QListWidget>(dialog, "File1")), QStringList({"alpha.txt", "Beta.bin"}));
@@ -326,7 +326,7 @@ TEST_F(Picker, TheDriveBoxListsWinesDrivesFirst) {
     picker.SetDosDrives(prefix.dir(), "1252");
     const std::string driveC = std::filesystem::canonical(prefix.path() / "drive_c").string() + "/";
     const std::string driveD = std::filesystem::canonical(folder.path()).string() + "/";
-    script.OnNextDialog([&](QDialog& dialog) {
+    script.OnNextDialogInItsLoop([&](QDialog& dialog) {
         auto& drives = Child<QComboBox>(dialog, "Drive1");
         ASSERT_GE(drives.count(), 4);
         EXPECT_EQ(drives.itemText(0).toStdString(), "C:  " + driveC);
@@ -337,8 +337,8 @@ TEST_F(Picker, TheDriveBoxListsWinesDrivesFirst) {
             EXPECT_EQ(drives.currentIndex(), 1) << "the drive that holds the directory";
         }
         test::GiveFocus(drives);
-        drives.setCurrentIndex(0);
-        emit drives.activated(0);
+        test::PressKey(dialog, Qt::Key_Home);
+        EXPECT_EQ(drives.currentIndex(), 0);
         EXPECT_EQ(PathBox(dialog), driveC);
         ClickChild(dialog, "Command3D1");
     });
