@@ -258,25 +258,21 @@ void PackEditor::ShowDescription(int index, const QString& description) {
 }
 
 void PackEditor::ShowDropTarget(int n) {
-    if (n == dropTarget_) {
-        return;
-    }
     // The pack's number and option button take the selection colours while the drag is over the pack.
-    if (dropTarget_ != 0) {
-        for (QWidget* part :
-             {static_cast<QWidget*>(packNumbers_[dropTarget_]), static_cast<QWidget*>(entries_[dropTarget_])}) {
-            part->setAutoFillBackground(false);
-            part->setBackgroundRole(QPalette::Window);
-            part->setForegroundRole(QPalette::WindowText);
+    const auto mark = [this](int pack, bool on) {
+        if (pack == 0) {
+            return;
         }
-    }
-    dropTarget_ = n;
-    if (n != 0) {
-        for (QWidget* part : {static_cast<QWidget*>(packNumbers_[n]), static_cast<QWidget*>(entries_[n])}) {
-            part->setAutoFillBackground(true);
-            part->setBackgroundRole(QPalette::Highlight);
-            part->setForegroundRole(QPalette::HighlightedText);
+        for (QWidget* part : {static_cast<QWidget*>(packNumbers_[pack]), static_cast<QWidget*>(entries_[pack])}) {
+            part->setAutoFillBackground(on);
+            part->setBackgroundRole(on ? QPalette::Highlight : QPalette::Window);
+            part->setForegroundRole(on ? QPalette::HighlightedText : QPalette::WindowText);
         }
+    };
+    if (n != dropTarget_) {
+        mark(dropTarget_, false);
+        dropTarget_ = n;
+        mark(n, true);
     }
 }
 
