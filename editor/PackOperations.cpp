@@ -4,6 +4,7 @@
 #include "editor/Reports.h"
 #include "model/PackFigures.h"
 #include "model/StorableText.h"
+#include "platform/Ascii.h"
 
 #include <utility>
 
@@ -26,11 +27,22 @@ void StoreDescription(Model& model, int n, std::string_view typed) {
     model.List.Packs[n].Description = StorableText(typed);
 }
 
-bool SetCommentFlag(Model& model, bool checked) {
+bool SetCommentFlag(Model& model, bool checked, Messages& messages) {
     Pack& pack = CurrentPackOf(model);
     if (!checked) {
         pack.CommentFlag = "0";
         return false;
+    }
+    if (const int files = UsedSlots(pack); files > 0) {
+        const std::string packName = "pack " + ascii::Decimal(model.CurrentPack);
+        const bool one = files == 1;
+        const std::string text = "Marking " + packName + " as a comment removes the " + ascii::Decimal(files) +
+                                 (one ? " file" : " files") + " it holds; unmarking it does not bring " +
+                                 (one ? "it" : "them") + " back.\rMark " + packName + " as a comment?";
+        if (messages.Show(text, "Comment", MessageIcon::Exclamation, MessageButtons::YesNo, MessageAnswer::No) !=
+            MessageAnswer::Yes) {
+            return true;
+        }
     }
     pack.CommentFlag = "1";
     pack.SizeBytes = "0";

@@ -18,8 +18,10 @@ namespace pkw {
 void StoreDescription(Model& model, int n, std::string_view typed);
 
 // The Comment check box. Checking it empties every slot of the current pack and sets its size to "0"; clearing it
-// only clears the flag. Returns whether the view must be redrawn (only after checking).
-bool SetCommentFlag(Model& model, bool checked);
+// only clears the flag. A pack that holds files is emptied only after the user agrees (No the default, since the
+// files cannot be brought back); after No nothing changes. Returns whether the view must be redrawn (after
+// checking, and after No, which puts the check box back).
+bool SetCommentFlag(Model& model, bool checked, Messages& messages);
 
 // Why a picked file cannot go into a pack, as the message the user is shown; nothing when it can. Only what an offer
 // list file cannot store stops a file (a double quote, a line break), and a path that is neither a full native path

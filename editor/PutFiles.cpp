@@ -120,13 +120,15 @@ void ReportLeftOut(Messages& messages, int n, std::size_t offered, const PutResu
 }
 
 bool DropFilesOnPack(Model& model, const Environment& env, Messages& messages, int n,
-                     const std::vector<std::string>& paths, const std::vector<LeftOutFile>& notLocal) {
+                     const std::vector<std::string>& paths, const std::vector<LeftOutFile>& notLocal,
+                     const std::function<void()>& redraw) {
     if (!TakesFiles(model.List.Packs[n])) {
         return false;
     }
     model.CurrentPack = n;
     PutResult result = PutFilesIntoPack(model, env, n, paths);
     result.leftOut.insert(result.leftOut.end(), notLocal.begin(), notLocal.end());
+    redraw();
     ReportLeftOut(messages, n, paths.size() + notLocal.size(), result);
     return true;
 }

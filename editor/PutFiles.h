@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,11 +57,13 @@ PutResult PutFilesIntoPack(Model& model, const Environment& env, int n, const st
 // none was. Names at most ten of them.
 void ReportLeftOut(Messages& messages, int n, std::size_t offered, const PutResult& result);
 
-// Files dropped on pack n: it becomes the current pack and takes them (PutFilesIntoPack), and the user is told what
-// was left out, together with what the drop carried that is no file of this computer (`notLocal`: another
-// computer's file, a web address), each counted among the files dropped. A comment pack refuses the drop as it
-// refuses Pick File: nothing happens. Returns whether the view must be redrawn.
+// Files dropped on pack n: it becomes the current pack and takes them (PutFilesIntoPack), `redraw` shows them, and
+// then the user is told what was left out, over a window that already shows what went in, together with what the
+// drop carried that is no file of this computer (`notLocal`: another computer's file, a web address), each counted
+// among the files dropped. A comment pack refuses the drop as it refuses Pick File: nothing happens. Returns whether
+// anything changed.
 bool DropFilesOnPack(Model& model, const Environment& env, Messages& messages, int n,
-                     const std::vector<std::string>& paths, const std::vector<LeftOutFile>& notLocal = {});
+                     const std::vector<std::string>& paths, const std::vector<LeftOutFile>& notLocal,
+                     const std::function<void()>& redraw);
 
 } // namespace pkw

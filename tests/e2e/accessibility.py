@@ -276,6 +276,14 @@ def run(program):
     key("space")
     picker = window("Pick File")
     check(picker, PICKER)
+    drives = [
+        item.name
+        for acc in descendants(picker)
+        if acc.getRoleName() == "combo box" and spoken_name(acc) == "Drive"
+        for item in items(acc)
+    ]
+    if [name[:2] for name in drives[:2]] != ["C:", "Z:"]:
+        fail(f"the drive box does not list the prefix's drives C: and Z: first: {drives}")
     tab_to(picker, "Path of the file")
     key("ctrl+a")
     type_text("small.bin")

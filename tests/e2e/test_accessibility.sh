@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Accessibility, end to end: the real program on its first run in a real X server with a private accessibility bus,
 # driven with the keyboard alone, every window it opens read through the AT-SPI tree (tests/e2e/accessibility.py):
-# first-run set-up, About, More Options with Help, a pack filled with the picker, Save, a list switch with the
-# unsaved-changes question, Exit.
+# first-run set-up, About, More Options with Help, a pack filled with the picker (the prefix's drives first in its
+# drive box), Save, a list switch with the unsaved-changes question, Exit.
 # Usage: test_accessibility.sh PATH_OF_PKWWIN
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -37,6 +37,10 @@ done
 X_SESSION_PIDS+=($!)
 
 printf 'small' >"$program/small.bin"
+# The prefix's drives, which the picker's drive box lists first.
+mkdir -p "$work/wine/dosdevices"
+ln -s ../drive_c "$work/wine/dosdevices/c:"
+ln -s / "$work/wine/dosdevices/z:"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program/pkwwin" >"$work/pkwwin.log" 2>&1 &
 app_pid=$!
 

@@ -105,7 +105,7 @@ TEST(FilesThatCannotBeSent, AFileThatCannotBeReadIsLeftOutOfADropAndRefusedAtPic
     FixedPicker picker(unreadable);
     {
         const PermissionBitsApply asAUser;
-        EXPECT_TRUE(DropFilesOnPack(offer.model, offer.env, messages, 2, {unreadable, offer.path}));
+        EXPECT_TRUE(DropFilesOnPack(offer.model, offer.env, messages, 2, {unreadable, offer.path}, {}, [] {}));
         offer.model.SelectedFile[2] = 5;
         PickFileIntoSelectedSlot(offer.model, offer.env, messages, picker);
     }

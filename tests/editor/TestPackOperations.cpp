@@ -1,8 +1,10 @@
 #include "editor/PackOperations.h"
+#include "model/PackFigures.h"
 #include "tests/support/Files.h"
 #include "tests/support/Samples.h"
 #include "tests/support/Seams.h"
 
+#include <deque>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -112,16 +114,77 @@ TEST(CommentFlag, CheckingEmptiesTheSlotsAndClearingDoesNotBringThemBack) {
     Model model;
     model.List = NumberedPacks();
     model.CurrentPack = 4;
-    EXPECT_TRUE(SetCommentFlag(model, true));
+    RecordingMessages messages;
+    messages.answers = {MessageAnswer::Yes};
+    EXPECT_TRUE(SetCommentFlag(model, true, messages));
     EXPECT_EQ(model.List.Packs[4].CommentFlag, "1");
     EXPECT_EQ(model.List.Packs[4].SizeBytes, "0");
     EXPECT_EQ(model.List.Packs[4].Description, "Pack 4");
     for (const PackFile& slot : model.List.Packs[4].Files) {
         EXPECT_EQ(slot, PackFile{});
     }
-    EXPECT_FALSE(SetCommentFlag(model, false));
+    EXPECT_FALSE(SetCommentFlag(model, false, messages));
     EXPECT_EQ(model.List.Packs[4].CommentFlag, "0");
     EXPECT_EQ(model.List.Packs[4].Files[4], PackFile{});
+}
+
+// Marking a pack as a comment throws its files away for good: the user is asked first, No the default.
+TEST(CommentFlag, APackWithFilesIsEmptiedOnlyAfterTheUserAgrees) {
+    struct Case {
+        const char* name;
+        int files;
+        std::deque<MessageAnswer> answers;
+        const char* asked; // "" for no question
+        bool emptied;
+    };
+    const Case cases[] = {
+        {"one file, Yes",
+         1,
+         {MessageAnswer::Yes},
+         "Marking pack 6 as a comment removes the 1 file it holds; unmarking it does not bring it back.\r"
+         "Mark pack 6 as a comment?",
+         true},
+        {"three files, Yes",
+         3,
+         {MessageAnswer::Yes},
+         "Marking pack 6 as a comment removes the 3 files it holds; unmarking it does not bring them back.\r"
+         "Mark pack 6 as a comment?",
+         true},
+        {"three files, No", 3, {MessageAnswer::No}, "Mark pack 6 as a comment?", false},
+        {"three files, Enter", 3, {}, "Mark pack 6 as a comment?", false},
+        {"no files: nothing to ask", 0, {}, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model model;
+        model.CurrentPack = 6;
+        Pack& pack = model.List.Packs[6];
+        pack.Description = "Pack 6";
+        for (int n = 1; n <= c.files; ++n) {
+            pack.Files[n * 2] = {"/files/f" + std::to_string(n), "10"};
+        }
+        pack.SizeBytes = std::to_string(10 * c.files);
+        const Pack before = pack;
+        RecordingMessages messages;
+        messages.answers = c.answers;
+
+        EXPECT_TRUE(SetCommentFlag(model, true, messages)); // after No the check box is put back
+        if (std::string(c.asked).empty()) {
+            EXPECT_TRUE(messages.shown.empty());
+        } else {
+            ASSERT_EQ(messages.shown.size(), 1u);
+            EXPECT_NE(messages.shown[0].text.find(c.asked), std::string::npos) << messages.shown[0].text;
+            EXPECT_EQ(messages.shown[0].buttons, MessageButtons::YesNo);
+            EXPECT_EQ(messages.shown[0].defaultAnswer, MessageAnswer::No);
+        }
+        if (c.emptied) {
+            EXPECT_EQ(pack.CommentFlag, "1");
+            EXPECT_EQ(UsedSlots(pack), 0);
+            EXPECT_EQ(pack.SizeBytes, "0");
+        } else {
+            EXPECT_EQ(pack, before);
+        }
+    }
 }
 
 TEST(StoreDescription, TurnsADoubleQuoteIntoAnApostrophe) {

@@ -200,7 +200,8 @@ TEST(ReportLeftOut, ShowsALineBreakInAPathAsAQuestionMark) {
 TEST(DropFilesOnPack, MakesThePackCurrentAndTellsWhatWasLeftOut) {
     DropWorld world;
     RecordingMessages messages;
-    EXPECT_TRUE(DropFilesOnPack(world.model, world.env, messages, 3, {world.File("a.zip"), world.File("sub")}));
+    EXPECT_TRUE(
+        DropFilesOnPack(world.model, world.env, messages, 3, {world.File("a.zip"), world.File("sub")}, {}, [] {}));
     EXPECT_EQ(world.model.CurrentPack, 3);
     EXPECT_EQ(world.model.List.Packs[3].Files[1], (PackFile{world.File("a.zip"), "100"}));
     ASSERT_EQ(messages.shown.size(), 1u);
@@ -208,12 +209,25 @@ TEST(DropFilesOnPack, MakesThePackCurrentAndTellsWhatWasLeftOut) {
               "1 of 2 files was not put into pack 3:\r" + world.File("sub") + " is a folder, not a file.");
 }
 
+TEST(DropFilesOnPack, ShowsWhatWentInBeforeItTellsWhatWasLeftOut) {
+    DropWorld world;
+    RecordingMessages messages;
+    int redraws = 0;
+    EXPECT_TRUE(DropFilesOnPack(world.model, world.env, messages, 3, {world.File("a.zip"), world.File("sub")}, {}, [&] {
+        ++redraws;
+        EXPECT_TRUE(messages.shown.empty()) << "the message came first";
+        EXPECT_EQ(world.model.List.Packs[3].Files[1], (PackFile{world.File("a.zip"), "100"}));
+    }));
+    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(messages.shown.size(), 1u);
+}
+
 TEST(DropFilesOnPack, ACommentPackRefusesTheDropAsItRefusesPickFile) {
     DropWorld world;
     world.model.List.Packs[5].CommentFlag = "1";
     const OfferList before = world.model.List;
     RecordingMessages messages;
-    EXPECT_FALSE(DropFilesOnPack(world.model, world.env, messages, 5, {world.File("a.zip")}));
+    EXPECT_FALSE(DropFilesOnPack(world.model, world.env, messages, 5, {world.File("a.zip")}, {}, [] {}));
     EXPECT_EQ(world.model.List, before);
     EXPECT_EQ(world.model.CurrentPack, 1);
     EXPECT_TRUE(messages.shown.empty());

@@ -5,6 +5,9 @@ namespace pkw::test {
 MessageAnswer RecordingMessages::Show(const std::string& text, const std::string& title, MessageIcon icon,
                                       MessageButtons buttons, MessageAnswer defaultAnswer) {
     shown.push_back({text, title, icon, buttons, defaultAnswer});
+    if (whileShown) {
+        whileShown();
+    }
     if (answers.empty()) {
         return defaultAnswer;
     }

@@ -4,6 +4,7 @@
 #include "editor/Seams.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ public:
     std::deque<MessageAnswer> answers;
     std::vector<Shown> shown;
     int beeps = 0;
+    std::function<void()> whileShown; // looks at the program while a message is open
 };
 
 // Answers every message at once with its default button, as a user who has seen them all before would, keeping

@@ -1,6 +1,7 @@
 #include "ui/dialogs/FilePickerDialog.h"
 
 #include "platform/ClientView.h"
+#include "platform/WineDrives.h"
 #include "ui/dialogs/PickFileDialog.h"
 #include "ui/qt/ModalRunner.h"
 
@@ -13,6 +14,7 @@ std::optional<std::string> FilePickerDialogPicker::Pick() {
         dialog.SetDosResolver(
             [this, codePage](const std::string& dosPath) { return NativePathOf(dosPath, winePrefix_, codePage); },
             codePage);
+        dialog.ShowWineDrives(WineDrivesOf(winePrefix_));
     }
     if (qt::RunModal(dialog) != QDialog::Accepted) {
         return std::nullopt;

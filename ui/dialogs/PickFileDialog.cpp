@@ -121,6 +121,7 @@ void PickFileDialog::CreateControls() {
     volumes_->setFocus();
 
     connect(volumes_, &QComboBox::activated, this, &PickFileDialog::OnVolumeChosen);
+    connect(pathBox_, &QLineEdit::textEdited, this, &PickFileDialog::ShowHiddenFor);
     connect(directories_, &QListWidget::itemActivated, this, &PickFileDialog::OnDirectoryActivated);
     // A click, or moving the selection with the keyboard, chooses the file; merely tabbing into the list does not.
     connect(files_, &QListWidget::itemClicked, this, &PickFileDialog::OnFileChosen);
@@ -144,13 +145,29 @@ void PickFileDialog::FillVolumes() {
     }
 }
 
+void PickFileDialog::ShowWineDrives(const std::vector<WineDrive>& drives) {
+    // Before the machine's own volumes: the names the client knows the files by.
+    int at = 0;
+    for (const WineDrive& drive : drives) {
+        volumes_->insertItem(at++, QString(QChar(drive.letter)) + QStringLiteral(":  ") + qt::FromBytes(drive.folder),
+                             AsData(drive.folder));
+    }
+    SelectVolumeOf(dir_);
+}
+
+// The entry with the longest root that holds `dir`; of equal ones the first, so a Wine drive before the volume.
 void PickFileDialog::SelectVolumeOf(const std::string& dir) {
-    int best = 0;
-    for (int i = 1; i < volumes_->count(); ++i) {
+    int best = -1;
+    std::size_t bestLength = 0;
+    for (int i = 0; i < volumes_->count(); ++i) {
         const std::string root = FromData(volumes_->itemData(i));
-        if (dir.rfind(root, 0) == 0 && root.size() > FromData(volumes_->itemData(best)).size()) {
+        if (dir.rfind(root, 0) == 0 && (best < 0 || root.size() > bestLength)) {
             best = i;
+            bestLength = root.size();
         }
+    }
+    if (best < 0) {
+        return;
     }
     volumes_->setCurrentIndex(best);
     lastDirOf_[FromData(volumes_->itemData(best))] = dir;
@@ -164,9 +181,31 @@ void PickFileDialog::SetPathBox(std::string path) {
 void PickFileDialog::ShowDirectory(const std::string& requested) {
     filling_ = true;
     dir_ = ExistingDirectory(requested);
+    FillLists();
+    SelectVolumeOf(dir_);
+    SetPathBox(dir_);
+    filling_ = false;
+}
+
+void PickFileDialog::ShowHiddenFor(const QString& typed) {
+    // Dot-files stay out of the way until the user types a name that starts with a dot.
+    const qsizetype slash = std::max(typed.lastIndexOf(QChar('/')), typed.lastIndexOf(QChar('\\')));
+    const bool show = typed.mid(slash + 1).startsWith(QChar('.'));
+    if (show != showHidden_) {
+        showHidden_ = show;
+        filling_ = true;
+        FillLists();
+        filling_ = false;
+    }
+}
+
+void PickFileDialog::FillLists() {
     std::vector<std::pair<QString, std::string>> folders;
     std::vector<std::pair<QString, std::string>> names;
     for (const DirectoryEntry& entry : DirectoryEntries(dir_)) {
+        if (!showHidden_ && entry.name.starts_with('.')) {
+            continue;
+        }
         (entry.isDirectory ? folders : names).emplace_back(qt::FromBytes(entry.name), entry.name);
     }
     const auto byShownName = [](const auto& a, const auto& b) {
@@ -195,10 +234,6 @@ void PickFileDialog::ShowDirectory(const std::string& requested) {
         item->setData(kBytesRole, AsData(name));
         files_->addItem(item);
     }
-
-    SelectVolumeOf(dir_);
-    SetPathBox(dir_);
-    filling_ = false;
 }
 
 void PickFileDialog::OnVolumeChosen(int index) {

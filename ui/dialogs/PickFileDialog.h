@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/WineDrives.h"
 #include "ui/qt/ClientText.h"
 #include "ui/qt/QtMessages.h"
 
@@ -8,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QComboBox;
 class QLineEdit;
@@ -21,7 +23,8 @@ namespace pkw {
 // path box only when it names an existing ordinary file; a name or a relative path typed there is taken in the
 // directory the lists show, and a directory typed there is shown instead. Every other way of closing rejects the
 // dialog. Names are kept as the system's bytes: one that is not valid text is shown as well as it can be and
-// chosen by its real bytes.
+// chosen by its real bytes. Names that start with a dot are listed only while the name typed in the path box starts
+// with one.
 class PickFileDialog : public QDialog {
     Q_OBJECT
 
@@ -35,6 +38,9 @@ public:
     using DosResolver = std::function<std::optional<std::string>(const std::string& dosPath)>;
     void SetDosResolver(DosResolver resolver, const CodePage& codePage);
 
+    // Puts the Wine prefix's drives first in the volume selector.
+    void ShowWineDrives(const std::vector<WineDrive>& drives);
+
     // Valid after the dialog was accepted: the chosen file's absolute path, and the directory the lists showed.
     const std::string& PickedPath() const { return pickedPath_; }
     const std::string& ListDirectory() const { return listDirectory_; }
@@ -46,6 +52,8 @@ private:
     void CreateControls();
     void FillVolumes();
     void ShowDirectory(const std::string& requested);
+    void FillLists();
+    void ShowHiddenFor(const QString& typed);
     void SelectVolumeOf(const std::string& dir);
     void SetPathBox(std::string path);
     void OnVolumeChosen(int index);
@@ -66,6 +74,7 @@ private:
     std::string pathBoxBytes_;                     // what the dialog last put into the path box, as bytes
     std::map<std::string, std::string> lastDirOf_; // per volume root: where the user was last there
     bool filling_ = false;
+    bool showHidden_ = false;
     DosResolver dosResolver_;
     std::optional<qt::ClientText> dosText_;
     std::string pickedPath_;

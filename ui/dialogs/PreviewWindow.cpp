@@ -2,6 +2,8 @@
 
 #include "clientscript/SendFiles.h"
 #include "ui/dialogs/ReadOnlyView.h"
+#include "ui/qt/Anchors.h"
+#include "ui/qt/LongText.h"
 #include "ui/qt/ModalRunner.h"
 #include "ui/qt/Text.h"
 #include "ui/qt/Twips.h"
@@ -46,6 +48,7 @@ struct Run {
     std::size_t to = 0;
     bool command = false;
     bool lost = false;
+    bool hidden = false; // in the middle of a line too long to show whole
 };
 
 std::vector<Run> RunsOf(const PreviewLine& line) {
@@ -58,6 +61,9 @@ std::vector<Run> RunsOf(const PreviewLine& line) {
         edges.push_back(span.at);
         edges.push_back(span.at + span.length);
     }
+    const qt::ShownStretches shown = qt::ShownStretchesOf(size);
+    edges.push_back(shown.headEnd);
+    edges.push_back(shown.tailFrom);
     for (std::size_t& edge : edges) {
         edge = std::min(edge, size);
     }
@@ -65,7 +71,8 @@ std::vector<Run> RunsOf(const PreviewLine& line) {
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
     std::vector<Run> runs;
     for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
-        Run run{edges[i], edges[i + 1], false, line.Cut() && edges[i] >= *line.measure.cutAt};
+        Run run{edges[i], edges[i + 1], false, line.Cut() && edges[i] >= *line.measure.cutAt,
+                shown.headEnd <= edges[i] && edges[i] < shown.tailFrom};
         run.command = std::any_of(line.commandText.begin(), line.commandText.end(), [&run](const TextSpan& span) {
             return span.at <= run.from && run.from < span.at + span.length;
         });
@@ -124,7 +131,7 @@ PreviewWindow::PreviewWindow(const OfferList& list, const Environment& env, QWid
     , clientText_(CodePage(env.CodePage)) {
     setObjectName(QStringLiteral("Preview"));
     setWindowTitle(QStringLiteral("Preview"));
-    qt::SetUpFixedWindow(*this, 300, 900, kWidth, kCloseTop + 375 + 180);
+    qt::SetUpResizableWindow(*this, 300, 900, kWidth, kCloseTop + 375 + 180);
 
     const Audience audience = SampleAudience();
     const std::string& sender = list.Settings.NickName;
@@ -145,9 +152,9 @@ PreviewWindow::PreviewWindow(const OfferList& list, const Environment& env, QWid
                        "%2 (the list's nickname, %3 bytes) with a user part of %4 and a host part of %5 bytes, to the "
                        "nickname %6 (%7 bytes) that asked, or to the channel %8 (%9 bytes) for what /play sends. "
                        "Counted in bytes of the client's code page, %10.")
-            .arg(Number(kIrcLineBytes), clientText_.Show(sender), Number(sender.size()), Number(audience.user.size()),
-                 Number(audience.host.size()), qt::FromBytes(audience.receiver), Number(audience.receiver.size()),
-                 qt::FromBytes(audience.channel), Number(audience.channel.size()))
+            .arg(Number(kIrcLineBytes), qt::ElidedLongText(clientText_.Show(sender)), Number(sender.size()),
+                 Number(audience.user.size()), Number(audience.host.size()), qt::FromBytes(audience.receiver),
+                 Number(audience.receiver.size()), qt::FromBytes(audience.channel), Number(audience.channel.size()))
             .arg(qt::FromBytes(clientText_.Page().Name()));
     auto* audienceText = new QLabel(names, this);
     audienceText->setObjectName(QStringLiteral("PreviewAudience"));
@@ -169,6 +176,12 @@ PreviewWindow::PreviewWindow(const OfferList& list, const Environment& env, QWid
 
     QWidget::setTabOrder(lines_, close);
     lines_->setFocus();
+
+    auto* anchors = new qt::Anchors(*this);
+    anchors->Add(*summary_, qt::Follow::Grow, qt::Follow::Stay);
+    anchors->Add(*audienceText, qt::Follow::Grow, qt::Follow::Stay);
+    anchors->Add(*lines_, qt::Follow::Grow, qt::Follow::Grow);
+    anchors->Add(*close, qt::Follow::Move, qt::Follow::Move);
 }
 
 void PreviewWindow::FillLines(const Preview& preview, const std::string& sender, const Audience& audience) {
@@ -200,6 +213,12 @@ void PreviewWindow::FillLines(const Preview& preview, const std::string& sender,
                 cursor.insertText(measure + QStringLiteral(": "), Measure());
             }
             for (const Run& run : RunsOf(sent)) {
+                if (run.hidden) {
+                    if (run.from == qt::ShownStretchesOf(sent.text.size()).headEnd) {
+                        cursor.insertText(QString(QChar(0x2026)), RunFormat(run));
+                    }
+                    continue;
+                }
                 if (sent.Cut() && run.from == *sent.measure.cutAt) {
                     cursor.insertText(QString(QChar(0x2702)), Bold(kCutMark)); // scissors where the server cuts
                 }

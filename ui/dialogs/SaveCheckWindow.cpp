@@ -1,7 +1,9 @@
 #include "ui/dialogs/SaveCheckWindow.h"
 
 #include "ui/dialogs/ReadOnlyView.h"
+#include "ui/qt/Anchors.h"
 #include "ui/qt/Controls.h"
+#include "ui/qt/LongText.h"
 #include "ui/qt/ModalRunner.h"
 #include "ui/qt/Text.h"
 #include "ui/qt/Twips.h"
@@ -47,7 +49,7 @@ SaveCheckWindow::SaveCheckWindow(const SaveFindings& findings, const qt::ClientT
     : QDialog(parent) {
     setObjectName(QStringLiteral("SaveCheck"));
     setWindowTitle(QStringLiteral("Check Before Saving"));
-    qt::SetUpFixedWindow(*this, 900, 1200, kWidth, kButtonsTop + 375 + 180);
+    qt::SetUpResizableWindow(*this, 900, 1200, kWidth, kButtonsTop + 375 + 180);
 
     auto* intro = new QLabel(QStringLiteral("Packwise found what would make the offer fail for other users:"), this);
     intro->setObjectName(QStringLiteral("SaveCheckIntro"));
@@ -78,6 +80,15 @@ SaveCheckWindow::SaveCheckWindow(const SaveFindings& findings, const qt::ClientT
     }
     QWidget::setTabOrder(saveAnyway_, cancel_);
     findings_->setFocus();
+
+    auto* anchors = new qt::Anchors(*this);
+    anchors->Add(*intro, qt::Follow::Grow, qt::Follow::Stay);
+    anchors->Add(*findings_, qt::Follow::Grow, qt::Follow::Grow);
+    if (takeSizes_ != nullptr) {
+        anchors->Add(*takeSizes_, qt::Follow::Grow, qt::Follow::Move);
+    }
+    anchors->Add(*saveAnyway_, qt::Follow::Move, qt::Follow::Move);
+    anchors->Add(*cancel_, qt::Follow::Move, qt::Follow::Move);
 }
 
 void SaveCheckWindow::FillFindings(const SaveFindings& findings, const qt::ClientText& clientText) {
@@ -102,8 +113,9 @@ void SaveCheckWindow::FillFindings(const SaveFindings& findings, const qt::Clien
             } else {
                 cursor.insertBlock();
             }
-            cursor.insertText(item.clientText ? clientText.Show(item.text) : qt::FromBytes(item.text),
-                              Weighted(QFont::Normal));
+            cursor.insertText(
+                qt::ElidedLongText(item.clientText ? clientText.Show(item.text) : qt::FromBytes(item.text)),
+                Weighted(QFont::Normal));
         }
         if (!group.note.empty()) {
             cursor.insertBlock(QTextBlockFormat());

@@ -92,6 +92,17 @@ void MainWindow::BuildCommandButtons(QWidget& central) {
                                              6300, spec.top, 3135, 420);
         connect(button, &QPushButton::clicked, this, spec.handler);
     }
+
+    // Ctrl+S saves wherever the focus is, a description box included.
+    auto* save = new QAction(this);
+    save->setObjectName(QStringLiteral("SaveShortcut"));
+    save->setShortcut(QKeySequence::Save);
+    save->setShortcutContext(Qt::WindowShortcut);
+    addAction(save);
+    connect(save, &QAction::triggered, this, &MainWindow::SaveClicked);
+    central.findChild<QPushButton*>(QStringLiteral("Save"))
+        ->setToolTip(QStringLiteral("Save Offer List (") + save->shortcut().toString(QKeySequence::NativeText) +
+                     QStringLiteral(")"));
 }
 
 void MainWindow::RefreshView() {

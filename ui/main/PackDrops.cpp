@@ -38,10 +38,11 @@ DroppedUrls DroppedFiles(const QMimeData& data) {
 }
 
 PackDrops::PackDrops(std::function<bool(int n)> takes, std::function<void(int n, const DroppedUrls& dropped)> drop,
-                     QObject* parent)
+                     std::function<void(int n)> showTarget, QObject* parent)
     : QObject(parent)
     , takes_(std::move(takes))
-    , drop_(std::move(drop)) {}
+    , drop_(std::move(drop))
+    , showTarget_(std::move(showTarget)) {}
 
 void PackDrops::Watch(QWidget& widget, PackOf packOf) {
     widget.setAcceptDrops(true);
@@ -51,8 +52,9 @@ void PackDrops::Watch(QWidget& widget, PackOf packOf) {
 
 bool PackDrops::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type == QEvent::DragLeave) {
+    if (type == QEvent::DragLeave && packOf_.count(watched) != 0) {
         dragged_ = {};
+        showTarget_(0);
     }
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) {
         return QObject::eventFilter(watched, event);
@@ -68,15 +70,18 @@ bool PackDrops::eventFilter(QObject* watched, QEvent* event) {
     dragged_ = type == QEvent::Drop ? DroppedUrls{} : dropped;
     const auto found = packOf_.find(watched);
     if (dropped.Empty() || found == packOf_.end()) {
+        showTarget_(0);
         return QObject::eventFilter(watched, event);
     }
     const int n = found->second();
     if (!takes_(n) || !(offer->possibleActions() & Qt::CopyAction)) {
+        showTarget_(0);
         offer->ignore();
         return true;
     }
     offer->setDropAction(Qt::CopyAction);
     offer->accept();
+    showTarget_(type == QEvent::Drop ? 0 : n);
     if (type == QEvent::Drop) {
         QTimer::singleShot(0, this, [this, n, dropped = std::move(dropped)] { drop_(n, dropped); });
     }

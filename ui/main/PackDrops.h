@@ -28,14 +28,15 @@ DroppedUrls DroppedFiles(const QMimeData& data);
 // pack that `takes` refuses shows the drag as not allowed, and a drag that carries no local file is left to the widget
 // itself (a description box still takes dropped text). The files are copied, never moved: a file manager offering to
 // move them keeps them. `drop` runs once the drop has completed, so that a message it shows does not hold up the
-// program the files came from.
+// program the files came from. While a drag of files is over a pack that takes them, `showTarget` is told that pack,
+// and 0 once the drag leaves, is refused or drops.
 class PackDrops : public QObject {
     Q_OBJECT
 
 public:
     using PackOf = std::function<int()>;
     PackDrops(std::function<bool(int n)> takes, std::function<void(int n, const DroppedUrls& dropped)> drop,
-              QObject* parent);
+              std::function<void(int n)> showTarget, QObject* parent);
 
     void Watch(QWidget& widget, PackOf packOf);
 
@@ -45,6 +46,7 @@ protected:
 private:
     std::function<bool(int)> takes_;
     std::function<void(int, const DroppedUrls&)> drop_;
+    std::function<void(int)> showTarget_;
     std::map<const QObject*, PackOf> packOf_;
     DroppedUrls dragged_; // what the drag now over a watched widget carries
 };

@@ -8,6 +8,7 @@
 #include "ui/main/PackOptionIcons.h"
 #include "ui/main/RowOptionButton.h"
 #include "ui/qt/Controls.h"
+#include "ui/qt/LongText.h"
 #include "ui/qt/Text.h"
 #include "ui/qt/Twips.h"
 
@@ -76,7 +77,8 @@ PackEditor::PackEditor(Model& model, const Environment& env, Messages& messages,
     , picker_(picker) {
     setObjectName(QStringLiteral("PackEditor"));
     drops_ = new PackDrops([this](int n) { return TakesFiles(model_.List.Packs[n]); },
-                           [this](int n, const DroppedUrls& dropped) { FilesDropped(n, dropped); }, this);
+                           [this](int n, const DroppedUrls& dropped) { FilesDropped(n, dropped); },
+                           [this](int n) { ShowDropTarget(n); }, this);
     // Created in the order in which Tab moves through them.
     BuildPackRows();
     BuildFileSlots();
@@ -110,6 +112,7 @@ void PackEditor::BuildPackRows() {
             qt::MakeLabel(*frame, QStringLiteral("PackNumber") + number, number, ColumnLeft(n), top + 15, 285, 225);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         drops_->Watch(*label, [n] { return n; });
+        packNumbers_[n] = label;
 
         auto* entry = new RowOptionButton(frame);
         entry->setObjectName(QStringLiteral("Entries") + number);
@@ -150,10 +153,11 @@ void PackEditor::BuildFileSlots() {
 void PackEditor::BuildFileAndInfoFrames() {
     QGroupBox* options = MakeFrame(*this, "FileOptionsFrame", QStringLiteral("XDCC Pack File Options"), kRightLeft,
                                    kMargin, kRightWidth, 690);
-    connect(qt::MakeButton(*options, QStringLiteral("PickFile"), QStringLiteral("Pick File"), 120, 270, 1380, 330),
-            &QPushButton::clicked, this, &PackEditor::PickFileClicked);
-    connect(qt::MakeButton(*options, QStringLiteral("RemoveFile"), QStringLiteral("Remove File"), 1635, 270, 1380, 330),
-            &QPushButton::clicked, this, &PackEditor::RemoveFileClicked);
+    pickFile_ = qt::MakeButton(*options, QStringLiteral("PickFile"), QStringLiteral("Pick File"), 120, 270, 1380, 330);
+    connect(pickFile_, &QPushButton::clicked, this, &PackEditor::PickFileClicked);
+    removeFile_ =
+        qt::MakeButton(*options, QStringLiteral("RemoveFile"), QStringLiteral("Remove File"), 1635, 270, 1380, 330);
+    connect(removeFile_, &QPushButton::clicked, this, &PackEditor::RemoveFileClicked);
 
     QGroupBox* info =
         MakeFrame(*this, "PackInfoFrame", QStringLiteral("XDCC Pack Info"), kRightLeft, 810, kRightWidth, 810);
@@ -209,15 +213,13 @@ void PackEditor::Refresh() {
     const Pack& pack = list.Packs[model_.CurrentPack];
     const QString packNumber = QString::number(model_.CurrentPack);
 
-    commentCheck_->setChecked(pack.CommentFlag == "1");
+    const bool comment = pack.CommentFlag == "1";
+    commentCheck_->setChecked(comment);
+    // A comment pack holds no files: there is nothing to pick into it or remove from it.
+    pickFile_->setEnabled(!comment);
+    removeFile_->setEnabled(!comment);
     for (int n = 1; n <= kPackCount; ++n) {
-        QLineEdit* box = entryDesc_[static_cast<std::size_t>(n - 1)];
-        // Setting a text lays it out anew even when it is the same; most redraws change no description.
-        const QString description = clientText_.Show(list.Packs[n].Description);
-        if (box->text() != description) {
-            box->setText(description);
-        }
-        box->setCursorPosition(0); // a long description shows its beginning
+        ShowDescription(n - 1, clientText_.Show(list.Packs[n].Description));
     }
     totalSize_->setText(FromBytes(SizeToKb(TotalSizeBytes(list)) + "kb"));
     for (int n = 1; n <= kSlotCount; ++n) {
@@ -231,6 +233,47 @@ void PackEditor::Refresh() {
     filesFrame_->setTitle(QStringLiteral("XDCC Pack #") + packNumber + QStringLiteral("'s Files"));
     filling_ = false;
     emit Refreshed();
+}
+
+void PackEditor::ShowDescription(int index, const QString& description) {
+    QLineEdit& box = *entryDesc_[static_cast<std::size_t>(index)];
+    // Setting a text lays it out anew even when it is the same; most redraws change no description.
+    if (box.text() != description) {
+        box.setText(description);
+    }
+    box.setCursorPosition(0); // a long description shows its beginning
+
+    // A description longer than its box shows whole in the tool tip. Measured only when it changed, and one far
+    // longer than any box is surely cut: measuring lays it out.
+    std::optional<QString>& tipped = tippedDescription_[static_cast<std::size_t>(index)];
+    if (tipped == description) {
+        return;
+    }
+    tipped = description;
+    const int room = box.contentsRect().width() - box.textMargins().left() - box.textMargins().right() - 4;
+    const bool cut = description.size() > 1000 || box.fontMetrics().horizontalAdvance(description) > room;
+    box.setToolTip(cut ? QStringLiteral("<p style='white-space:pre-wrap'>") +
+                             qt::ElidedLongText(description).toHtmlEscaped() + QStringLiteral("</p>")
+                       : QString());
+}
+
+void PackEditor::ShowDropTarget(int n) {
+    // The pack's number and option button take the selection colours while the drag is over the pack.
+    const auto mark = [this](int pack, bool on) {
+        if (pack == 0) {
+            return;
+        }
+        for (QWidget* part : {static_cast<QWidget*>(packNumbers_[pack]), static_cast<QWidget*>(entries_[pack])}) {
+            part->setAutoFillBackground(on);
+            part->setBackgroundRole(on ? QPalette::Highlight : QPalette::Window);
+            part->setForegroundRole(on ? QPalette::HighlightedText : QPalette::WindowText);
+        }
+    };
+    if (n != dropTarget_) {
+        mark(dropTarget_, false);
+        dropTarget_ = n;
+        mark(n, true);
+    }
 }
 
 bool PackEditor::eventFilter(QObject* watched, QEvent* event) {
@@ -323,7 +366,7 @@ void PackEditor::CommentClicked(bool checked) {
     if (filling_) {
         return;
     }
-    if (SetCommentFlag(model_, checked)) {
+    if (SetCommentFlag(model_, checked, messages_)) {
         Refresh();
     }
 }
@@ -357,9 +400,7 @@ void PackEditor::InsertClicked() {
 // A drop moves no focus: what is being typed is stored before the redraw would put the model's text back.
 void PackEditor::FilesDropped(int n, const DroppedUrls& dropped) {
     StoreTypedDescription();
-    if (DropFilesOnPack(model_, env_, messages_, n, dropped.paths, dropped.notLocal)) {
-        Refresh();
-    }
+    DropFilesOnPack(model_, env_, messages_, n, dropped.paths, dropped.notLocal, [this] { Refresh(); });
 }
 
 void PackEditor::SwapClicked() {

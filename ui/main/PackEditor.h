@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace pkw {
 
@@ -68,6 +70,8 @@ private:
     void BuildPackOptionButtons();
 
     QString FileCaption(const PackFile& slot) const;
+    void ShowDescription(int index, const QString& description);
+    void ShowDropTarget(int n);
     void SelectPack(int n);
     void SelectPackByDescription(int index);
     void StoreDescriptionOf(int index);
@@ -92,12 +96,17 @@ private:
 
     // Controls indexed as they are numbered: packs and slots from 1, description boxes from 0.
     Numbered<RowOptionButton*, kPackCount> entries_{};
+    Numbered<QLabel*, kPackCount> packNumbers_{};
     std::array<QLineEdit*, kPackCount> entryDesc_{};
+    std::array<std::optional<QString>, kPackCount> tippedDescription_{}; // what each box's tool tip was made for
     Numbered<RowOptionButton*, kSlotCount> fileEntries_{};
     QButtonGroup* entriesGroup_ = nullptr;
     QButtonGroup* fileEntriesGroup_ = nullptr;
     QGroupBox* filesFrame_ = nullptr;
     QCheckBox* commentCheck_ = nullptr;
+    QPushButton* pickFile_ = nullptr;
+    QPushButton* removeFile_ = nullptr;
+    int dropTarget_ = 0; // the pack a drag of files is over, highlighted; 0 for none
     QLabel* totalSize_ = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/main/RowOptionButton.h"
 
+#include "ui/qt/LongText.h"
+
 #include <QFontMetrics>
 #include <QResizeEvent>
 #include <QStyle>
@@ -90,6 +92,11 @@ public:
         return metrics_.elidedText(KeptEnd(text, mode == Qt::ElideLeft, room), mode, room);
     }
 
+    // Both ends of `text` kept, its middle cut; a name of megabytes is first cut to what a view shows of it.
+    QString ElidedInTheMiddle(const QString& text, int room) const {
+        return metrics_.elidedText(qt::ElidedLongText(text), Qt::ElideMiddle, room);
+    }
+
 private:
     QString KeptEnd(const QString& text, bool atRight, int room) const {
         if (advances_ == nullptr) {
@@ -110,25 +117,26 @@ private:
     AsciiAdvances* advances_ = nullptr;
 };
 
-// The text whole when it fits; otherwise its directories are cut short first, so that what follows the last "/"
-// (a file's name and size) stays readable.
+// The text whole when it fits; otherwise its folders are cut short first, so that what follows the last "/" (or the
+// "\" of a DOS path): the file's own name and its size, stays readable. Only a name that does not fit on its own
+// loses its middle, never its beginning.
 QString ShortenedPath(const QFontMetrics& metrics, const QFont& font, const QString& text, int room) {
     const CaptionMeasure measure(metrics, font, text);
     if (!measure.Wider(text, room)) {
         return text;
     }
-    const qsizetype slash = text.lastIndexOf(QChar('/'));
-    const QString tail = slash < 0 ? QString() : text.mid(slash);
+    const qsizetype separator = std::max(text.lastIndexOf(QChar('/')), text.lastIndexOf(QChar('\\')));
+    const QString tail = separator < 0 ? text : text.mid(separator);
     const int headMinimum = measure.Advance(QStringLiteral("/..."));
     // The tail is measured in full only when it may leave room for a head.
-    if (slash < 0 || measure.Wider(tail, room - headMinimum)) {
-        return measure.Elided(text, Qt::ElideLeft, room);
+    if (separator < 0 || measure.Wider(tail, room - headMinimum)) {
+        return measure.ElidedInTheMiddle(tail, room);
     }
     const int roomForHead = room - measure.Advance(tail);
     if (roomForHead < headMinimum) {
-        return measure.Elided(text, Qt::ElideLeft, room);
+        return measure.ElidedInTheMiddle(tail, room);
     }
-    return measure.Elided(text.left(slash), Qt::ElideRight, roomForHead) + tail;
+    return measure.Elided(text.left(separator), Qt::ElideRight, roomForHead) + tail;
 }
 
 } // namespace

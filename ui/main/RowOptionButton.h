@@ -7,7 +7,7 @@ namespace pkw {
 
 // An option button for one row of a list: it takes a click anywhere on its row (a plain one only reacts on its
 // circle and caption, and a file slot without a file has no caption), and it shortens a caption that does not fit
-// in the middle, so that both the start of a path and the file name with its size stay visible.
+// in its folders, so that both the start of a path and the file's own name with its size stay visible.
 class RowOptionButton : public QRadioButton {
     Q_OBJECT
 

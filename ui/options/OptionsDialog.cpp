@@ -213,14 +213,14 @@ void OptionsDialog::OnReset(TemplateFrame& frame) {
 }
 
 void OptionsDialog::OnOk() {
-    CommitFocusedBox();
-    model_.List.Settings.PackLinesMode = oneLine_->isChecked() ? "1" : "2";
     accept();
 }
 
 void OptionsDialog::done(int result) {
-    // However the window closes, what the user typed into the box being edited is kept.
+    // Every way of closing keeps every control as the user left it: the box being edited and the line mode too, as
+    // the nickname, the templates and the check box are kept the moment they change.
     CommitFocusedBox();
+    model_.List.Settings.PackLinesMode = oneLine_->isChecked() ? "1" : "2";
     QDialog::done(result);
 }
 

@@ -18,8 +18,8 @@ namespace pkw {
 // "Packwise Options" (PkwOptions): the nickname, the XDCC LIST switch and reply form, and the three message
 // templates with their samples. Every value goes straight into the list settings of the model as it is committed:
 // a text box when it loses the focus, on Enter, or when the window closes while it has it; the check box when
-// clicked; the reply form only by OK (Escape or the close command drop it). The window has no default button: Enter
-// in a box stores the box.
+// clicked; the reply form when the window closes. OK, Escape and the close command all keep every control alike. The
+// window has no default button: Enter in a box stores the box.
 class OptionsDialog : public QDialog {
     Q_OBJECT
 

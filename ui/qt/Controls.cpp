@@ -8,10 +8,34 @@
 
 namespace pkw::qt {
 
+namespace {
+
+// Outside a dialog a push button takes only Space; a desktop user presses the focused button with Enter as well.
+class EnterPressesFocusedButton : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!IsEnter(*event)) {
+            return false;
+        }
+        auto* button = static_cast<QPushButton*>(watched);
+        if (static_cast<QKeyEvent*>(event)->isAutoRepeat() || !button->isEnabled()) {
+            return true; // a held key presses once
+        }
+        button->click();
+        return true;
+    }
+};
+
+} // namespace
+
 QPushButton* MakeButton(QWidget& parent, const QString& name, const QString& caption) {
     auto* button = new QPushButton(caption, &parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
+    button->installEventFilter(new EnterPressesFocusedButton(button));
     return button;
 }
 

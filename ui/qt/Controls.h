@@ -9,8 +9,9 @@ class QWidget;
 
 namespace pkw::qt {
 
-// A push button named `name` that Enter presses only while it has the focus: a dialog otherwise makes its first
-// button the default, and Enter in a text box would press it. Placed in twips when a place is given.
+// A push button named `name` that Enter presses only while it has the focus, in a dialog as in the main window: a
+// dialog otherwise makes its first button the default, and Enter in a text box would press it. Placed in twips
+// when a place is given.
 QPushButton* MakeButton(QWidget& parent, const QString& name, const QString& caption);
 QPushButton* MakeButton(QWidget& parent, const QString& name, const QString& caption, int left, int top, int width,
                         int height);

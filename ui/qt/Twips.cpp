@@ -18,6 +18,19 @@ double LogicalDpi() {
     return screen != nullptr ? screen->logicalDotsPerInch() : kFallbackDpi;
 }
 
+void PlaceAndColour(QWidget& window, const QRect& rect) {
+    window.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // A dialog that is not moved is centred over its parent when it is shown.
+    if (window.parentWidget() == nullptr) {
+        window.move(rect.topLeft());
+    }
+
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, QColor(192, 192, 192));
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+}
+
 } // namespace
 
 int TwipsToPixels(int twips) {
@@ -31,14 +44,15 @@ QRect TwipsRect(int left, int top, int width, int height) {
 void SetUpFixedWindow(QWidget& window, int left, int top, int width, int height) {
     const QRect rect = TwipsRect(left, top, width, height);
     window.setWindowFlags(window.windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
-    window.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     window.setFixedSize(rect.size());
-    window.move(rect.topLeft());
+    PlaceAndColour(window, rect);
+}
 
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, QColor(192, 192, 192));
-    window.setPalette(palette);
-    window.setAutoFillBackground(true);
+void SetUpResizableWindow(QWidget& window, int left, int top, int width, int height) {
+    const QRect rect = TwipsRect(left, top, width, height);
+    window.resize(rect.size());
+    window.setMinimumSize(rect.size() * 2 / 3);
+    PlaceAndColour(window, rect);
 }
 
 void PlaceInTwips(QWidget& control, int left, int top, int width, int height) {

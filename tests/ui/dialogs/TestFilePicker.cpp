@@ -93,14 +93,27 @@ TEST_F(Picker, FirstOpeningShowsTheProgramDirectory) {
     EXPECT_EQ(picker.LastDirectory(), programDir);
 }
 
-TEST_F(Picker, ListsShowSubdirectoriesAndEveryFileHiddenOnesIncluded) {
-    script.OnNextDialog([this](QDialog& dialog) {
+// Dot-files are out of the way until the user types a name that starts with a dot.
+TEST_F(Picker, ListsShowSubdirectoriesAndFilesAndDotFilesOnlyForATypedDot) {
+    script.OnNextDialogInItsLoop([this](QDialog& dialog) {
         EXPECT_EQ(PathBox(dialog), folder.dir());
+        EXPECT_EQ(Items(Child<QListWidget>(dialog, "Dir1")), QStringList({"..", "sub"}));
+        EXPECT_EQ(Items(Child<QListWidget>(dialog, "File1")), QStringList({"alpha.txt", "Beta.bin"}));
+        auto& box = Child<QLineEdit>(dialog, "Text1");
+        test::GiveFocus(box);
+        box.end(false);
+        test::TypeCharacters(box, QStringLiteral(".h"));
         EXPECT_EQ(Items(Child<QListWidget>(dialog, "Dir1")), QStringList({"..", ".wine", "sub"}));
         EXPECT_EQ(Items(Child<QListWidget>(dialog, "File1")), QStringList({".hidden", "alpha.txt", "Beta.bin"}));
-        ClickChild(dialog, "Command3D1");
+        EXPECT_EQ(PathBox(dialog), folder.dir() + ".h") << "the listing leaves the typed name alone";
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        EXPECT_EQ(Items(Child<QListWidget>(dialog, "File1")), QStringList({"alpha.txt", "Beta.bin"}));
+        test::TypeCharacters(box, QStringLiteral(".hidden"));
+        ClickChild(dialog, "FileOK");
     });
     Pick();
+    EXPECT_EQ(picked, folder.file(".hidden"));
 }
 
 TEST_F(Picker, OkAtOnceAsksForAFileAndStaysOpen) {
@@ -301,6 +314,37 @@ TEST_F(Picker, ATypedDosPathIsFoundThroughTheDriveMappingAndKeptInTheCodePage) {
     EXPECT_EQ(script.Messages(), (std::vector<ShownMessage>{kFileNotFound}));
 }
 
+// The client knows the files by the prefix's drives: they come first in the drive box, and the one that holds the
+// directory is chosen.
+TEST_F(Picker, TheDriveBoxListsWinesDrivesFirst) {
+    test::TempDir prefix;
+    std::filesystem::create_directories(prefix.path() / "dosdevices");
+    std::filesystem::create_directories(prefix.path() / "drive_c");
+    std::filesystem::create_directory_symlink("../drive_c", prefix.path() / "dosdevices" / "c:");
+    std::filesystem::create_directory_symlink(folder.path(), prefix.path() / "dosdevices" / "d:");
+    std::filesystem::create_directory_symlink("/", prefix.path() / "dosdevices" / "z:");
+    picker.SetDosDrives(prefix.dir(), "1252");
+    const std::string driveC = std::filesystem::canonical(prefix.path() / "drive_c").string() + "/";
+    const std::string driveD = std::filesystem::canonical(folder.path()).string() + "/";
+    script.OnNextDialogInItsLoop([&](QDialog& dialog) {
+        auto& drives = Child<QComboBox>(dialog, "Drive1");
+        ASSERT_GE(drives.count(), 4);
+        EXPECT_EQ(drives.itemText(0).toStdString(), "C:  " + driveC);
+        EXPECT_EQ(drives.itemText(1).toStdString(), "D:  " + driveD);
+        EXPECT_EQ(drives.itemText(2).toStdString(), "Z:  /");
+        EXPECT_EQ(drives.itemText(3).toStdString(), "/");
+        if (driveD == folder.dir()) {
+            EXPECT_EQ(drives.currentIndex(), 1) << "the drive that holds the directory";
+        }
+        test::GiveFocus(drives);
+        test::PressKey(dialog, Qt::Key_Home);
+        EXPECT_EQ(drives.currentIndex(), 0);
+        EXPECT_EQ(PathBox(dialog), driveC);
+        ClickChild(dialog, "Command3D1");
+    });
+    Pick();
+}
+
 struct CloseRow {
     const char* name;
     std::function<void(QDialog&)> close;
@@ -445,7 +489,7 @@ TEST_F(Picker, VanishedStartDirectoryOpensAtItsNearestParent) {
     picker = FilePickerDialogPicker(folder.dir() + "gone/deeper/");
     script.OnNextDialog([this](QDialog& dialog) {
         EXPECT_EQ(PathBox(dialog), folder.dir());
-        EXPECT_EQ(Items(Child<QListWidget>(dialog, "File1")).size(), 3);
+        EXPECT_EQ(Items(Child<QListWidget>(dialog, "File1")).size(), 2); // and the dot-file, not listed
         ClickChild(dialog, "Command3D1");
     });
     Pick();

@@ -150,7 +150,7 @@ TEST_F(PreviewWindowTest, ShowsTheListsTextInTheClientsCodePageAndMarksTextTheCl
 TEST_F(PreviewWindowTest, IsAFixedGreyWindowWithNamedControls) {
     Open([](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Preview");
-        EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+        EXPECT_NE(dialog.minimumSize(), dialog.maximumSize()); // the user may make it larger
         EXPECT_EQ(dialog.size(), qt::TwipsRect(0, 0, 9360, 7035).size());
         EXPECT_EQ(Child<QTextEdit>(dialog, "PreviewLines").accessibleName(), "Lines other users receive");
         EXPECT_TRUE(Child<QTextEdit>(dialog, "PreviewLines").isReadOnly());

@@ -54,7 +54,7 @@ protected:
 TEST_F(SaveCheckWindowTest, ListsEveryFindingInOneWindowWithWhatItMeans) {
     script.OnNextDialog([](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Check Before Saving");
-        EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+        EXPECT_NE(dialog.minimumSize(), dialog.maximumSize()); // the user may make it larger
         EXPECT_EQ(Listed(dialog).toStdString(),
                   "Files of offered packs that mIRC could not send:\n"
                   "Pack 3, file 2: /G/DEMO.ZIP no longer exists.\n"

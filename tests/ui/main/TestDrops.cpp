@@ -185,5 +185,64 @@ TEST_F(Drops, KeepsTheDescriptionBeingTyped) {
     EXPECT_EQ(Box(0).text(), QStringLiteral("typed"));
 }
 
+// The window shows what went in before it tells what was left out.
+TEST_F(Drops, TheDroppedFilesAreShownBeforeTheMessage) {
+    Open();
+    const std::string a = MakeFile("a.zip", 2048);
+    const std::string folder = files.file("folder");
+    std::filesystem::create_directory(folder);
+    std::string captionWhileTold;
+    messages.whileShown = [&] { captionWhileTold = SlotCaption(1); };
+    EXPECT_TRUE(DragAndDrop("Entries3", {a, folder}));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(captionWhileTold, a + " - 2kb");
+}
+
+// While files are dragged over a pack that takes them, that pack's number and option button are highlighted.
+TEST_F(Drops, TheDragHighlightsThePackThatWillTakeIt) {
+    Open();
+    const auto highlighted = [this](int n) {
+        return Control<QLabel>("PackNumber" + std::to_string(n)).backgroundRole() == QPalette::Highlight &&
+               Entry(n).backgroundRole() == QPalette::Highlight &&
+               Control<QLabel>("PackNumber" + std::to_string(n)).autoFillBackground();
+    };
+    const auto highlightedPacks = [&] {
+        std::vector<int> packs;
+        for (int n = 1; n <= kPackCount; ++n) {
+            if (highlighted(n)) {
+                packs.push_back(n);
+            }
+        }
+        return packs;
+    };
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(MakeFile("a.zip", 10)))});
+    const auto send = [&](const std::string& target, QEvent::Type type) {
+        QWidget& widget = Control<QWidget>(target);
+        if (type == QEvent::DragLeave) {
+            QDragLeaveEvent leave;
+            QApplication::sendEvent(&widget, &leave);
+            return;
+        }
+        QDragMoveEvent move(widget.rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier, type);
+        QApplication::sendEvent(&widget, &move);
+    };
+    send("EntryDesc2", QEvent::DragEnter);
+    EXPECT_EQ(highlightedPacks(), std::vector<int>{3});
+    send("EntryDesc2", QEvent::DragLeave);
+    send("Entries5", QEvent::DragEnter);
+    EXPECT_EQ(highlightedPacks(), std::vector<int>{5});
+    send("Entries5", QEvent::DragLeave);
+    send("Entries4", QEvent::DragEnter); // a comment pack takes no files
+    EXPECT_EQ(highlightedPacks(), std::vector<int>{});
+    send("Entries4", QEvent::DragLeave);
+    send("FilesFrame", QEvent::DragEnter); // the current pack's files
+    EXPECT_EQ(highlightedPacks(), std::vector<int>{1});
+    send("FilesFrame", QEvent::DragLeave);
+    EXPECT_EQ(highlightedPacks(), std::vector<int>{});
+    EXPECT_TRUE(DragAndDrop("Entries3", {MakeFile("b.zip", 10)}));
+    EXPECT_EQ(highlightedPacks(), std::vector<int>{}) << "the highlight stays after the drop";
+}
+
 } // namespace
 } // namespace pkw::test

@@ -220,6 +220,37 @@ TEST_F(PackEditor, PickingIntoACommentPackOpensNoPickerAndRemovingDoesNothing) {
     picker.answers.clear();
 }
 
+TEST_F(PackEditor, PickFileAndRemoveFileAreDisabledOnACommentPack) {
+    model.List.Packs[2] = {"-- comment --", "0", "1", {}};
+    Open();
+    for (int n : {1, 2, 1}) {
+        Click("Entries" + std::to_string(n));
+        const bool comment = n == 2;
+        EXPECT_EQ(Control<QWidget>("PickFile").isEnabled(), !comment) << "pack " << n;
+        EXPECT_EQ(Control<QWidget>("RemoveFile").isEnabled(), !comment) << "pack " << n;
+    }
+    messages.answers = {MessageAnswer::Yes};
+    Click("CommentCheck");
+    EXPECT_FALSE(Control<QWidget>("PickFile").isEnabled()) << "pack 1 made a comment";
+}
+
+// A description longer than its box shows whole in its tool tip, as rich text that shows every character as it is.
+TEST_F(PackEditor, ACutDescriptionShowsWholeAsItsToolTip) {
+    const std::string longer = "<b>Every</b> demo of the year & the tools to run them, in one pack, sorted by month";
+    Describe(1, "short");
+    Describe(2, longer);
+    Open();
+    EXPECT_EQ(Box(0).toolTip(), QString());
+    EXPECT_EQ(Box(1).toolTip(), QStringLiteral("<p style='white-space:pre-wrap'>") +
+                                    QString::fromStdString(longer).toHtmlEscaped() + QStringLiteral("</p>"));
+    TypeInto(*window, "EntryDesc0", QString::fromStdString(longer));
+    Click("Entries3"); // the box is left: what was typed is stored
+    EXPECT_TRUE(Box(0).toolTip().contains(QStringLiteral("sorted by month")));
+    TypeInto(*window, "EntryDesc0", QStringLiteral("short again"));
+    Click("Entries3");
+    EXPECT_EQ(Box(0).toolTip(), QString());
+}
+
 TEST_F(PackEditor, APathAListFileCannotHoldIsRefusedWithAMessage) {
     Open();
     const std::string path = MakeFile("say \"hi\".zip", 10);
@@ -237,6 +268,7 @@ TEST_F(PackEditor, CheckingCommentEmptiesThePackAndUncheckingDoesNotBringItBack)
     model.List.Packs[1].SizeBytes = "12000";
     Open();
     ASSERT_EQ(TotalSize(), "12kb");
+    messages.answers = {MessageAnswer::Yes};
     Click("CommentCheck");
     EXPECT_EQ(model.List.Packs[1].CommentFlag, "1");
     EXPECT_EQ(model.List.Packs[1].SizeBytes, "0");
@@ -247,6 +279,23 @@ TEST_F(PackEditor, CheckingCommentEmptiesThePackAndUncheckingDoesNotBringItBack)
     EXPECT_EQ(model.List.Packs[1].CommentFlag, "0");
     EXPECT_FALSE(Control<QCheckBox>("CommentCheck").isChecked());
     EXPECT_EQ(model.List.Packs[1].Files[1], PackFile{});
+}
+
+TEST_F(PackEditor, CommentOnAPackWithFilesAsksFirstAndEnterKeepsTheFiles) {
+    model.List.Packs[1].Files[1] = {"/files/a", "5000"};
+    model.List.Packs[1].Files[5] = {"/files/b", "7000"};
+    model.List.Packs[1].SizeBytes = "12000";
+    Open();
+    const Pack before = model.List.Packs[1];
+    Click("CommentCheck"); // the question is answered as Enter would: No
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Marking pack 1 as a comment removes the 2 files it holds; unmarking it does "
+                                      "not bring them back.\rMark pack 1 as a comment?");
+    EXPECT_EQ(messages.shown[0].defaultAnswer, MessageAnswer::No);
+    EXPECT_EQ(model.List.Packs[1], before);
+    EXPECT_FALSE(Control<QCheckBox>("CommentCheck").isChecked());
+    EXPECT_EQ(SlotCaption(5), "/files/b - 7kb");
+    EXPECT_EQ(TotalSize(), "12kb");
 }
 
 TEST_F(PackEditor, ClearAllAskedNoChangesNothingAndYesEmptiesEveryPack) {

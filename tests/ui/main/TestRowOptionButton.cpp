@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace pkw {
@@ -13,13 +14,13 @@ QString MeasuredInFull(const QFontMetrics& metrics, const QString& text, int roo
     if (metrics.horizontalAdvance(text) <= room) {
         return text;
     }
-    const qsizetype slash = text.lastIndexOf(QChar('/'));
-    const QString tail = slash < 0 ? QString() : text.mid(slash);
+    const qsizetype separator = std::max(text.lastIndexOf(QChar('/')), text.lastIndexOf(QChar('\\')));
+    const QString tail = separator < 0 ? text : text.mid(separator);
     const int roomForHead = room - metrics.horizontalAdvance(tail);
-    if (slash < 0 || roomForHead < metrics.horizontalAdvance(QStringLiteral("/..."))) {
-        return metrics.elidedText(text, Qt::ElideLeft, room);
+    if (separator < 0 || roomForHead < metrics.horizontalAdvance(QStringLiteral("/..."))) {
+        return metrics.elidedText(tail, Qt::ElideMiddle, room);
     }
-    return metrics.elidedText(text.left(slash), Qt::ElideRight, roomForHead) + tail;
+    return metrics.elidedText(text.left(separator), Qt::ElideRight, roomForHead) + tail;
 }
 
 class Probe : public RowOptionButton {
@@ -49,6 +50,8 @@ const Caption kCaptions[] = {
      QStringLiteral(
          "/home/user/musique/enregistrements-de-concert/s\u00e9rie-1/volume-1/piste-\u00e9t\u00e9.flac - 1kb")},
     {"robustness: an ampersand is shown as it is", QStringLiteral("/srv/rock & roll/this & that/track&1.mid - 9kb")},
+    {"nominal: a DOS path loses directories first",
+     QStringLiteral("C:\\Users\\Public\\Music\\Carnival Albums\\Carnival Mar - Track 01.ogg - 4100kb")},
 };
 
 // Every caption at widths from a few characters to all of it, in the program's font and in one that is shaped
@@ -72,6 +75,42 @@ TEST(RowOptionButton, ShortensCaptionsExactlyAsMeasuringInFullWould) {
                 ASSERT_EQ(button.text().toStdString(), expected.toStdString()) << "width " << width;
             }
             EXPECT_EQ(button.Caption(), caption.text);
+        }
+    }
+}
+
+// Whatever the width, a caption never starts inside the file's own name: the folders go first, and a name too
+// long on its own keeps its beginning and its end with the size.
+TEST(RowOptionButton, KeepsTheFilesOwnNameAndShortensTheFolder) {
+    const struct {
+        const char* proves;
+        QString caption;
+        QString name; // the file's own name with its size, as the caption ends
+    } rows[] = {
+        {"a native path", QStringLiteral("/home/user/Music/Carnival Albums/Carnival Mar - Track 01.ogg - 4100kb"),
+         QStringLiteral("/Carnival Mar - Track 01.ogg - 4100kb")},
+        {"a DOS path", QStringLiteral("C:\\Music\\Carnival Albums\\Carnival Mar - Track 01.ogg - 4100kb"),
+         QStringLiteral("\\Carnival Mar - Track 01.ogg - 4100kb")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.proves);
+        Probe button;
+        button.show();
+        button.SetCaption(row.caption);
+        const int nameWidth = button.fontMetrics().horizontalAdvance(row.name);
+        for (int width = 150; width <= 700; width += 7) { // from a width where the size and a letter fit
+            button.resize(width, 20);
+            const QString shown = button.text();
+            if (shown == row.caption) {
+                continue;
+            }
+            if (button.Room() >= nameWidth + button.fontMetrics().horizontalAdvance(QStringLiteral("/..."))) {
+                EXPECT_TRUE(shown.endsWith(row.name)) << shown.toStdString() << " at width " << width;
+            } else {
+                EXPECT_TRUE(shown.startsWith(row.name.left(2))) << shown.toStdString() << " at width " << width;
+                EXPECT_TRUE(shown.endsWith(QStringLiteral(" - 4100kb")))
+                    << shown.toStdString() << " at width " << width;
+            }
         }
     }
 }

@@ -1,3 +1,4 @@
+#include "templates/Templates.h"
 #include "tests/ui/options/OptionsWindowFixture.h"
 
 #include <QPushButton>
@@ -56,9 +57,35 @@ TEST_P(EnterOnAControl, PressesNoButtonAndKeepsEveryTemplate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, EnterOnAControl,
-                         testing::Values("Text1", "Text2", "Text3", "XDCCLISTCheck", "XLONE", "XLMULTI", "Reset1",
-                                         "Reset2", "Reset3"),
+                         testing::Values("Text1", "Text2", "Text3", "XDCCLISTCheck", "XLONE", "XLMULTI"),
                          [](const auto& row) { return std::string(row.param); });
+
+// A Reset button is a push button like any other: Enter presses it while it has the focus, and only its template
+// goes back to the default.
+TEST_F(EnterKey, OnAFocusedResetButtonResetsItsTemplateAlone) {
+    struct Row {
+        const char* button;
+        std::string ListSettings::*field;
+        const char* defaultText;
+    };
+    const Row rows[] = {{"Reset1", &ListSettings::TopMessage, kDefaultTopMessage},
+                        {"Reset2", &ListSettings::SummaryLine, kDefaultSummaryLine},
+                        {"Reset3", &ListSettings::PackLine, kDefaultPackLine}};
+    for (const Row& row : rows) {
+        const ListSettings before = Settings();
+        OpenInItsLoop([&row](QDialog& dialog) {
+            GiveFocus(Child<QWidget>(dialog, row.button));
+            PressKey(dialog, Qt::Key_Return);
+            EXPECT_TRUE(dialog.isVisible()) << "Enter closed the window";
+            ClickChild(dialog, "SetupOK");
+        });
+        ListSettings expected = before;
+        expected.*row.field = row.defaultText;
+        EXPECT_EQ(Settings(), expected) << row.button;
+        Settings() = before;
+    }
+    EXPECT_EQ(script.DialogsLeftOpen(), 0);
+}
 
 struct BoxRow {
     const char* box;

@@ -51,7 +51,7 @@ void PrintTo(const SequenceRow& row, std::ostream* out) {
 
 class SwitchSequence : public OptionsWindowTest, public testing::WithParamInterface<SequenceRow> {};
 
-TEST_P(SwitchSequence, StoresTheFlagAtOnceAndTheModeOnlyByOk) {
+TEST_P(SwitchSequence, StoresTheFlagAtOnceAndTheModeWhenTheWindowCloses) {
     const SequenceRow& row = GetParam();
     Settings().XdccListFlag = row.flagBefore;
     Settings().PackLinesMode = row.modeBefore;
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "1"},
                     SequenceRow{"clear_ok", "1", "2", {"XDCCLISTCheck", "SetupOK"}, "0", "1"},
                     SequenceRow{"clear_then_close", "1", "2", {"XDCCLISTCheck", "close"}, "0", "1"},
-                    SequenceRow{"multi_then_close_is_not_taken", "1", "1", {"XLMULTI", "close"}, "1", "1"},
+                    SequenceRow{"multi_then_close_is_kept", "1", "1", {"XLMULTI", "close"}, "1", "2"},
                     SequenceRow{"one_line_ok", "1", "2", {"XLONE", "SetupOK"}, "1", "1"},
                     SequenceRow{"disabled_buttons_ignore_clicks", "0", "1", {"XLMULTI", "SetupOK"}, "0", "1"}),
     [](const auto& row) { return std::string(row.param.name); });
