@@ -4,6 +4,7 @@
 #include "bench/support/BenchFiles.h"
 #include "bench/support/Operations.h"
 #include "model/ListFile.h"
+#include "model/ListFileReader.h"
 #include "platform/Files.h"
 #include "platform/LineReader.h"
 

@@ -4,6 +4,7 @@
 #include "bench/support/BenchFiles.h"
 #include "bench/support/FullOfferList.h"
 #include "model/ListFile.h"
+#include "model/ListFileReader.h"
 #include "tests/support/Seams.h"
 #include "ui/main/MainWindow.h"
 #include "ui/qt/Look.h"

@@ -1,7 +1,7 @@
 // The three template expansions over the full offer list.
 
 #include "bench/support/Operations.h"
-#include "templates/Templates.h"
+#include "templates/Expand.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 
 #include "model/PackFigures.h"
 #include "platform/Ascii.h"
-#include "templates/Templates.h"
+#include "templates/Sample.h"
 
 #include <optional>
 

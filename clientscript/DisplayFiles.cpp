@@ -1,6 +1,6 @@
 #include "clientscript/DisplayFiles.h"
 
-#include "templates/Templates.h"
+#include "templates/Expand.h"
 
 namespace pkw {
 

@@ -2,7 +2,8 @@
 
 #include "model/PackFigures.h"
 #include "platform/Ascii.h"
-#include "templates/Templates.h"
+#include "templates/Expand.h"
+#include "templates/SizeToKb.h"
 
 #include <optional>
 

@@ -4,6 +4,7 @@
 #include "editor/ControlCharacters.h"
 #include "editor/Reports.h"
 #include "model/ListFile.h"
+#include "model/ListFileReader.h"
 #include "platform/Files.h"
 #include "platform/KeepAside.h"
 #include "platform/Posix.h"

@@ -5,6 +5,7 @@
 
 #include <string>
 
+// A list file's name, and writing it whole. Reading one is ListFileReader.h.
 namespace pkw {
 
 class AtomicWriter;
@@ -12,21 +13,6 @@ class AtomicWriter;
 // `programDir` + "PKW" + n + ".INI"; an existing file whose name differs only in case is the same list's file, and
 // its own name is returned.
 std::string ListFilePath(const std::string& programDir, int n);
-
-struct ListReadResult {
-    enum class Outcome { Loaded, OldVersion, Unreadable };
-    Outcome outcome = Outcome::Loaded;
-    // Loaded: empty when the file was whole; otherwise what was wrong with it (it ended early, a pack held more
-    // than 22 file lines, ...), in words for the user. What could be read has been kept.
-    std::string problem;
-    // Unreadable: why the file could not be opened or read.
-    FileError error;
-};
-
-// Reads the list file at `path` into `list`: its settings, and the pack and file values that the file holds. The
-// caller clears what must be clean first (ClearPacks). Old version: only FormatVersion has changed. Unreadable:
-// `list` is unchanged.
-ListReadResult ReadOfferList(const std::string& path, OfferList& list);
 
 // Writes `list` to the list file at `path`, replacing it whole; on failure the old file is unchanged.
 FileStatus WriteOfferList(const std::string& path, const OfferList& list);

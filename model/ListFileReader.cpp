@@ -1,5 +1,6 @@
+#include "model/ListFileReader.h"
+
 #include "model/ListFields.h"
-#include "model/ListFile.h"
 #include "platform/LineReader.h"
 
 namespace pkw {

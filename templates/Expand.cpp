@@ -1,56 +1,35 @@
-#include "model/PackFigures.h"
+#include "templates/Expand.h"
+
 #include "templates/Scanner.h"
-#include "templates/Templates.h"
+#include "templates/Variables.h"
 
 namespace pkw {
 namespace {
 
-std::optional<std::string> ListVariable(const OfferList& list, char name) {
-    switch (name) {
-    case 'N':
-        return list.Settings.NickName;
-    case 'T':
-        return std::to_string(OfferedCount(list));
-    case 'A':
-        return SizeToKb(TotalSizeBytes(list));
-    case 'B':
-        return TotalSizeBytes(list);
-    default:
+std::string Expand(std::string_view text, const VariableSource& source, bool packLine) {
+    return ScanTemplate(text, [&](char name) -> std::optional<std::string> {
+        if (const TemplateVariable* variable = FindTemplateVariable(name, packLine)) {
+            return variable->value(source);
+        }
         return std::nullopt;
-    }
+    });
 }
 
-std::optional<std::string> PackVariable(const OfferList& list, int number, char name) {
-    static const Pack kNoPack;
-    const Pack& pack = number >= 1 && number <= kPackCount ? list.Packs[number] : kNoPack;
-    switch (name) {
-    case 'P':
-        return std::to_string(number);
-    case 'D':
-        return pack.Description;
-    case 'F':
-        return std::to_string(UsedSlots(pack));
-    case 'K':
-        return SizeToKb(SumOfFileSizes(pack));
-    case 'G':
-        return SumOfFileSizes(pack);
-    default:
-        return ListVariable(list, name);
-    }
-}
+const Pack kNoPack;
 
 } // namespace
 
 std::string ExpandTopMessage(const OfferList& list) {
-    return ScanTemplate(list.Settings.TopMessage, [&](char name) { return ListVariable(list, name); });
+    return Expand(list.Settings.TopMessage, {list, kNoPack, 0}, false);
 }
 
 std::string ExpandSummaryLine(const OfferList& list) {
-    return ScanTemplate(list.Settings.SummaryLine, [&](char name) { return ListVariable(list, name); });
+    return Expand(list.Settings.SummaryLine, {list, kNoPack, 0}, false);
 }
 
 std::string ExpandPackLine(const OfferList& list, int pack) {
-    return ScanTemplate(list.Settings.PackLine, [&](char name) { return PackVariable(list, pack, name); });
+    const Pack& values = pack >= 1 && pack <= kPackCount ? list.Packs[pack] : kNoPack;
+    return Expand(list.Settings.PackLine, {list, values, pack}, true);
 }
 
 } // namespace pkw

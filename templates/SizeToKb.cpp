@@ -1,5 +1,6 @@
+#include "templates/SizeToKb.h"
+
 #include "platform/Ascii.h"
-#include "templates/Templates.h"
 
 namespace pkw {
 

@@ -1,5 +1,6 @@
 #include "editor/Setup.h"
 #include "model/ListFile.h"
+#include "model/ListFileReader.h"
 #include "platform/ClientView.h"
 #include "platform/Files.h"
 #include "tests/clientsetup/RewriteSupport.h"

@@ -1,5 +1,6 @@
 #include "editor/ListSwitching.h"
 #include "model/ListFile.h"
+#include "model/ListFileReader.h"
 #include "platform/IoFaults.h"
 #include "tests/support/Files.h"
 #include "tests/support/Samples.h"

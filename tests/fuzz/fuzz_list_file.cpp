@@ -5,6 +5,7 @@
 
 #include "model/ListFields.h"
 #include "model/ListFile.h"
+#include "model/ListFileReader.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace pkw::fuzz {

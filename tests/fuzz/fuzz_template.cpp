@@ -3,8 +3,10 @@
 // variable, and a variable's value goes into the result exactly as it is, never scanned again.
 
 #include "model/PackFigures.h"
+#include "templates/Expand.h"
+#include "templates/Sample.h"
 #include "templates/Scanner.h"
-#include "templates/Templates.h"
+#include "templates/SizeToKb.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <algorithm>

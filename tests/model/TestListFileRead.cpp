@@ -1,4 +1,4 @@
-#include "model/ListFile.h"
+#include "model/ListFileReader.h"
 #include "platform/IoFaults.h"
 #include "tests/support/Files.h"
 #include "tests/support/Samples.h"

@@ -1,4 +1,5 @@
 #include "model/ListFile.h"
+#include "model/ListFileReader.h"
 #include "model/PackFigures.h"
 #include "tests/support/Files.h"
 #include "tests/support/Samples.h"

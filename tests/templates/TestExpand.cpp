@@ -1,4 +1,4 @@
-#include "templates/Templates.h"
+#include "templates/Expand.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
-#include "templates/Templates.h"
+#include "model/Model.h"
+#include "templates/Sample.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "templates/Templates.h"
+#include "templates/SizeToKb.h"
 
 #include <gtest/gtest.h>
 

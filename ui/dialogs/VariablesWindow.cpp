@@ -1,5 +1,10 @@
 #include "ui/dialogs/VariablesWindow.h"
 
+#include "templates/Variables.h"
+
+#include <string>
+#include <vector>
+
 namespace pkw {
 
 namespace {
@@ -7,24 +12,41 @@ namespace {
 constexpr StaticWindowSpec kWindow{"Form4", "Help with Configuring", 675, 1530, 5565, 3420, 1980, 3000, 1455, 375};
 
 // Label1 is wider than the window on purpose: what does not fit is cut at the window's edge.
-constexpr LabelSpec kLabels[] = {
+constexpr LabelSpec kNotes[] = {
     {"Label1", "These are all the variables available and what they stand for:", 60, 60, 6315, 255},
     {"Label2", "NOTE: Some variables will not work in certain blanks!", 60, 240, 5295, 255},
     {"Label12", "NOTE: Make sure the letters in between the %'s are uppercase!", 60, 420, 5475, 255},
-    {"Label3", "%N% - Your current Nickname", 60, 780, 5415, 195},
-    {"Label4", "%T% - The total ammount of packs offered", 60, 1020, 5415, 195},
-    {"Label5", "%A% - Total ammount of bytes in all packs (in kb)", 60, 1260, 5415, 195},
-    {"Label6", "%B% - Total ammount of bytes in all packs (in bytes)", 60, 1500, 5415, 195},
-    {"Label7", "%P% - The pack number", 60, 1740, 5415, 195},
-    {"Label8", "%D% - The description", 60, 1980, 5415, 195},
-    {"Label9", "%F% - The number of files in a pack", 60, 2220, 5415, 195},
-    {"Label10", "%K% - Total ammount of bytes of all files in a pack (in kb)", 60, 2460, 5415, 195},
-    {"Label11", "%G% - Total ammount of bytes of all files in a pack (in bytes)", 60, 2700, 5415, 195},
+};
+
+// The notes, then one line for each template variable ("%N% - Your current Nickname"), Label3 onwards, in the
+// order of the templates' own table. The specs point into the strings held here, so it must live until the window
+// has been built from them.
+class Labels {
+public:
+    Labels() {
+        for (const TemplateVariable& variable : TemplateVariables()) {
+            names_.push_back("Label" + std::to_string(3 + names_.size()));
+            texts_.push_back(std::string{'%', variable.name, '%'} + " - " + variable.meaning);
+        }
+        specs_.assign(std::begin(kNotes), std::end(kNotes));
+        for (std::size_t i = 0; i < names_.size(); ++i) {
+            specs_.push_back({names_[i].c_str(), texts_[i].c_str(), 60, 780 + 240 * static_cast<int>(i), 5415, 195});
+        }
+    }
+    Labels(const Labels&) = delete;
+    Labels& operator=(const Labels&) = delete;
+
+    std::span<const LabelSpec> Specs() const { return specs_; }
+
+private:
+    std::vector<std::string> names_;
+    std::vector<std::string> texts_;
+    std::vector<LabelSpec> specs_;
 };
 
 } // namespace
 
 VariablesWindow::VariablesWindow(QWidget* parent)
-    : StaticTextWindow(kWindow, kLabels, parent) {}
+    : StaticTextWindow(kWindow, Labels().Specs(), parent) {}
 
 } // namespace pkw

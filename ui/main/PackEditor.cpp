@@ -3,7 +3,7 @@
 #include "editor/PutFiles.h"
 #include "model/PackFigures.h"
 #include "platform/ClientView.h"
-#include "templates/Templates.h"
+#include "templates/SizeToKb.h"
 #include "ui/main/PackDrops.h"
 #include "ui/main/PackOptionIcons.h"
 #include "ui/main/RowOptionButton.h"

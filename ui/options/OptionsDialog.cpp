@@ -1,7 +1,7 @@
 #include "ui/options/OptionsDialog.h"
 
 #include "model/StorableText.h"
-#include "templates/Templates.h"
+#include "templates/Sample.h"
 #include "ui/dialogs/InfoWindows.h"
 #include "ui/qt/Controls.h"
 #include "ui/qt/Twips.h"

@@ -1,4 +1,4 @@
-#include "templates/Templates.h"
+#include "templates/Expand.h"
 #include "tests/ui/options/OptionsWindowFixture.h"
 
 #include <gtest/gtest.h>

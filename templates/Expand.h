@@ -3,7 +3,6 @@
 #include "model/Model.h"
 
 #include <string>
-#include <string_view>
 
 namespace pkw {
 
@@ -14,12 +13,5 @@ std::string ExpandTopMessage(const OfferList& list);  // %N% %T% %A% %B%
 std::string ExpandSummaryLine(const OfferList& list); // %N% %T% %A% %B%
 // All nine, the pack variables of pack `pack` (1..22; any other number reads as an empty pack).
 std::string ExpandPackLine(const OfferList& list, int pack);
-
-// Options window previews: the same scan with fixed sample values (%N% "SamplNick", %T% "12", ...).
-// `packLine` selects the nine-variable set of the pack-line template; otherwise only %N% %T% %A% %B% are known.
-std::string ExpandSample(std::string_view templateText, bool packLine);
-
-// Kilobytes by cutting text: the text without its last three characters, blanks trimmed; "0" for three or fewer.
-std::string SizeToKb(std::string_view bytes);
 
 } // namespace pkw
