@@ -1,4 +1,4 @@
-#include "templates/Templates.h"
+#include "model/Model.h"
 #include "tests/ui/options/OptionsWindowFixture.h"
 
 #include <QPushButton>
