@@ -1,4 +1,7 @@
 #include "clientscript/SendFiles.h"
+#include "platform/ClientView.h"
+#include "tests/support/Files.h"
+#include "tests/support/Lines.h"
 #include "tests/support/Samples.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +24,7 @@ class PlanOfOnePath : public testing::TestWithParam<PathCase> {};
 
 TEST_P(PlanOfOnePath, NamesTheFileOrItsLink) {
     Model model = EmptyOffer();
+    model.List.Packs[3].Description = "Three";
     PutFile(model.List.Packs[3], 1, GetParam().path, "10");
     const SendPlan plan = PlanFor(model.List);
     EXPECT_EQ(plan.fileLists[3], GetParam().fileList);
@@ -50,7 +54,29 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"not UTF-8", "/srv/bad\xFF.zip", "Z:\\prog\\send\\3\\bad_.zip ", "/prog/send/3/bad_.zip"},
         PathCase{"not in the code page", "/srv/\xE4\xB8\xAD\xE6\x96\x87.txt", "Z:\\prog\\send\\3\\__.txt ",
                  "/prog/send/3/__.txt"},
-        PathCase{"surrounding blanks are no part of the name", "  /srv/a.zip ", "Z:\\srv\\a.zip ", ""}),
+        PathCase{"surrounding blanks are no part of the name", "  /srv/a.zip ", "Z:\\srv\\a.zip ", ""},
+        PathCase{"a DOS path in forward slashes", "D:/MEDIA/fwd.avi", "D:/MEDIA/fwd.avi ", ""},
+        PathCase{"a UNC path", "\\\\server\\share\\x.txt", "\\\\server\\share\\x.txt ", ""},
+        PathCase{"a question mark", "/srv/watch?v=abc.html", "Z:\\prog\\send\\3\\watch_v=abc.html ",
+                 "/prog/send/3/watch_v=abc.html"},
+        PathCase{"a star", "/srv/a*.txt", "Z:\\prog\\send\\3\\a_.txt ", "/prog/send/3/a_.txt"},
+        PathCase{"angle brackets", "/srv/x<y>.txt", "Z:\\prog\\send\\3\\x_y_.txt ", "/prog/send/3/x_y_.txt"},
+        PathCase{"a colon opens as it is", "/srv/a:b.txt", "Z:\\srv\\a:b.txt ", ""},
+        PathCase{"a trailing dot", "/srv/notes.", "Z:\\prog\\send\\3\\notes_ ", "/prog/send/3/notes_"},
+        PathCase{"a folder that ends in a dot", "/srv/v1./a.txt", "Z:\\prog\\send\\3\\a.txt ", "/prog/send/3/a.txt"},
+        PathCase{"the folders . and .. are no such names", "/srv/./x/../a.txt", "Z:\\srv\\.\\x\\..\\a.txt ", ""},
+        PathCase{"a blank and a trailing dot", "/srv/my notes.", "Z:\\prog\\send\\3\\my_notes_ ",
+                 "/prog/send/3/my_notes_"},
+        PathCase{"dots that end the name", "/srv/wait...", "Z:\\prog\\send\\3\\wait___ ", "/prog/send/3/wait___"},
+        PathCase{"a path of 259 characters opens", "/" + std::string(250, 'd') + "/a.zip",
+                 "Z:\\" + std::string(250, 'd') + "\\a.zip ", ""},
+        PathCase{"a path of 260 characters does not", "/" + std::string(251, 'd') + "/a.zip",
+                 "Z:\\prog\\send\\3\\a.zip ", "/prog/send/3/a.zip"},
+        PathCase{"characters, not bytes, count", "/" + std::string(125, 'd') + Repeated("\xC3\xA9", 125) + "/a.zip",
+                 "Z:\\" + std::string(125, 'd') + std::string(125, '\xE9') + "\\a.zip ", ""},
+        PathCase{"a long name is cut before its extension to fit its link", "/srv/" + std::string(300, 'n') + ".mp3",
+                 "Z:\\prog\\send\\3\\" + std::string(259 - 15 - 4 - 4, 'n') + ".mp3 ",
+                 "/prog/send/3/" + std::string(259 - 15 - 4 - 4, 'n') + ".mp3"}),
     [](const auto& row) {
         std::string name = row.param.name;
         for (char& c : name) {
@@ -61,6 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SendPlan, TwoLinksOfOnePackNeverMeetAndEachPackHasItsFolder) {
     Model model = EmptyOffer();
+    model.List.Packs[1].Description = "One";
+    model.List.Packs[2].Description = "Two";
     PutFile(model.List.Packs[1], 1, "/a b/song.mp3", "1");
     PutFile(model.List.Packs[1], 2, "/c d/song.mp3", "1");
     PutFile(model.List.Packs[1], 5, "/e f/SONG.mp3", "1");
@@ -77,6 +105,8 @@ TEST(SendPlan, TwoLinksOfOnePackNeverMeetAndEachPackHasItsFolder) {
 
 TEST(SendPlan, FilesThatCannotBeOfferedAtAllAreNamed) {
     Model model = EmptyOffer();
+    model.List.Packs[4].Description = "Four";
+    model.List.Packs[6].Description = "Six";
     PutFile(model.List.Packs[4], 1, "files/small.bin", "1");
     PutFile(model.List.Packs[6], 2, "Q:\\NOT MAPPED\\X.ZIP", "1");
     PutFile(model.List.Packs[6], 3, "/srv/fine.zip", "1");
@@ -87,6 +117,46 @@ TEST(SendPlan, FilesThatCannotBeOfferedAtAllAreNamed) {
     EXPECT_EQ(plan.unoffered[1].pack, 6);
     EXPECT_EQ(plan.unoffered[1].why, "is on a drive that Wine does not map");
     EXPECT_EQ(plan.fileLists[6], "Z:\\srv\\fine.zip ");
+}
+
+// "song " beside "song": Wine would open "song" for the first, so it goes through a link whose name ends otherwise.
+TEST(SendPlan, ANativeNameThatEndsInABlankKeepsItsBlank) {
+    TempDir dir;
+    WriteFile(dir.file("song"), "the other file");
+    WriteFile(dir.file("song "), "this one");
+    Model model = EmptyOffer();
+    model.List.Packs[1].Description = "One";
+    PutFile(model.List.Packs[1], 1, dir.file("song "), "8");
+    PutFile(model.List.Packs[1], 2, "  " + dir.file("gone "), "8");
+    const SendPlan plan = PlanFor(model.List);
+    ASSERT_EQ(plan.links.size(), 1u);
+    EXPECT_EQ(plan.links[0].path, "/prog/send/1/song_");
+    EXPECT_EQ(plan.links[0].target, dir.file("song "));
+    EXPECT_EQ(plan.fileLists[1], "Z:\\prog\\send\\1\\song_ " + *ClientPath(dir.file("gone"), CodePage("1252")) + " ")
+        << "blanks around a path that names no such file are no part of it";
+}
+
+TEST(SendPlan, APackThatIsNotOfferedGetsNoLinks) {
+    Model model = EmptyOffer();
+    PutFile(model.List.Packs[2], 1, "/srv/Track One.mp3", "1");
+    model.List.Packs[4].Description = "A comment";
+    model.List.Packs[4].CommentFlag = "1";
+    PutFile(model.List.Packs[4], 1, "/srv/Track Two.mp3", "1");
+    PutFile(model.List.Packs[4], 2, "relative.zip", "1");
+    const SendPlan plan = PlanFor(model.List);
+    EXPECT_TRUE(plan.links.empty());
+    EXPECT_TRUE(plan.unoffered.empty());
+    EXPECT_EQ(plan.fileLists[2], "");
+}
+
+TEST(SendPlan, ALinkThatCannotFitIsNamedAsUnoffered) {
+    Model model = EmptyOffer();
+    model.List.Packs[1].Description = "One";
+    PutFile(model.List.Packs[1], 1, "/srv/Track One.mp3", "1");
+    const SendPlan plan = PlanSends(model.List, TestEnvironment("/" + std::string(250, 'p') + "/", "/wine/"));
+    EXPECT_TRUE(plan.links.empty());
+    ASSERT_EQ(plan.unoffered.size(), 1u);
+    EXPECT_EQ(plan.unoffered[0].why, "would need a link in the program folder, whose path mIRC cannot name");
 }
 
 } // namespace

@@ -57,7 +57,12 @@ grep -q "drag ended: copy" "$work/drag.log" || fail "the drag did not end in a c
 expected=$(printf '%s\n' '"0"' '""' '"71500"' "\"$first\",\"1500\"" "\"$second\",\"70000\"")
 for _ in $(seq 10); do
     click_twips "$main" 6300 4590 3135 420
-    saved=$(wait_for_window "Save")
+    saved=$(wait_for_window "(Save|Check Before Saving)")
+    if [ "$(xdotool getwindowname "$saved")" = "Check Before Saving" ]; then
+        # Pack 3 has its files but no description: the check says it will not be offered.
+        keys_to_window "$saved" alt+s
+        saved=$(wait_for_window "Save")
+    fi
     keys_to_window "$saved" Return
     pack3=$(awk '/\^DONE\^/ { done++; next } done == 2' "$program/pkw1.ini" | tr -d '\r')
     [ "$pack3" = "$expected" ] && break
