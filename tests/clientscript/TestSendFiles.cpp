@@ -4,6 +4,7 @@
 #include "tests/support/Lines.h"
 #include "tests/support/Samples.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace pkw::test {
@@ -157,6 +158,52 @@ TEST(SendPlan, ALinkThatCannotFitIsNamedAsUnoffered) {
     EXPECT_TRUE(plan.links.empty());
     ASSERT_EQ(plan.unoffered.size(), 1u);
     EXPECT_EQ(plan.unoffered[0].why, "would need a link in the program folder, whose path mIRC cannot name");
+}
+
+// In code page 932 the second byte of \xE3\x82\xBD (83 5C), \xE8\xA1\xA8 (95 5C), \xE8\x83\xBD (94 5C) and
+// \xE5\x8D\x81 (8F 5C) is that of "\\": a DOS path is parted only at a "\\" of its own.
+TEST(SendPlan, NamesInADoubleByteCodePage) {
+    struct Bytes {
+        std::string utf8, ansi;
+    };
+    const Bytes so{"\xE3\x82\xBD", "\x83\x5C"}, fu{"\xE3\x83\x95", "\x83\x74"}, to{"\xE3\x83\x88", "\x83\x67"},
+        hyou{"\xE8\xA1\xA8", "\x95\x5C"}, nou{"\xE8\x83\xBD", "\x94\x5C"}, juu{"\xE5\x8D\x81", "\x8F\x5C"};
+    const std::string software = so.utf8 + fu.utf8 + to.utf8;
+    TempDir prefix;
+    std::filesystem::create_directories(prefix.path() / "drive_c" / "OFFER" / software);
+    std::filesystem::create_directories(prefix.path() / "dosdevices");
+    std::filesystem::create_directory_symlink("../drive_c", prefix.path() / "dosdevices" / "c:");
+    const std::string folder = std::filesystem::canonical(prefix.path()).string() + "/drive_c/OFFER/" + software + "/";
+    WriteFile(folder + hyou.utf8 + ".txt", "t");
+    WriteFile(folder + nou.utf8 + " " + juu.utf8 + ".txt", "n");
+    Environment env = TestEnvironment("/prog/", prefix.dir());
+    env.CodePage = "932";
+
+    struct Row {
+        std::string path, fileList, link, target;
+    };
+    const std::string dosFolder = "C:\\OFFER\\" + so.ansi + fu.ansi + to.ansi + "\\";
+    const Row rows[] = {
+        {dosFolder + hyou.ansi + ".txt", dosFolder + hyou.ansi + ".txt ", "", ""},
+        {dosFolder + nou.ansi + " " + juu.ansi + ".txt", "Z:\\prog\\send\\1\\" + nou.ansi + "_" + juu.ansi + ".txt ",
+         "/prog/send/1/" + nou.utf8 + "_" + juu.utf8 + ".txt", folder + nou.utf8 + " " + juu.utf8 + ".txt"},
+        {"/srv/" + juu.utf8 + hyou.utf8 + ".txt", "Z:\\srv\\" + juu.ansi + hyou.ansi + ".txt ", "", ""},
+        {"/srv/" + so.utf8 + " " + to.utf8 + ".txt", "Z:\\prog\\send\\1\\" + so.ansi + "_" + to.ansi + ".txt ",
+         "/prog/send/1/" + so.utf8 + "_" + to.utf8 + ".txt", "/srv/" + so.utf8 + " " + to.utf8 + ".txt"},
+    };
+    for (const Row& row : rows) {
+        Model model = EmptyOffer();
+        model.List.Packs[1].Description = hyou.ansi + juu.ansi;
+        PutFile(model.List.Packs[1], 1, row.path, "1");
+        const SendPlan plan = PlanSends(model.List, env);
+        EXPECT_EQ(plan.fileLists[1], row.fileList) << row.path;
+        EXPECT_TRUE(plan.unoffered.empty()) << row.path;
+        ASSERT_EQ(plan.links.size(), row.link.empty() ? 0u : 1u) << row.path;
+        if (!row.link.empty()) {
+            EXPECT_EQ(plan.links[0].path, row.link);
+            EXPECT_EQ(plan.links[0].target, row.target);
+        }
+    }
 }
 
 } // namespace
