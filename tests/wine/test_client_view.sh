@@ -18,7 +18,7 @@ case_name=$1 probes=$3 prefix=$4
 # are in the probes' format.
 client=$case_name offer=three_packs
 case "$case_name" in
-odd_names | dos_paths | code_page_text | edge_names | dos_forms | unmapped_drive | code_page_932)
+odd_names | dos_paths | code_page_text | edge_names | dos_forms | unmapped_drive | code_page_932 | code_page_1251)
     client=header_after_aliases offer=$case_name
     ;;
 esac
@@ -521,6 +521,47 @@ C:\OFFER\@x83@@x5C@@x83@@x74@@x83@@x67@\@x95@@x5C@.txt
 EOF
 )
     links='send/1/能_十.txt -> @C@OFFER/ソフト/能 十.txt'
+    ;;
+code_page_1251)
+    # A prefix in code page 1251: native names in it, one ending in a dot beside a decoy of the same size, one with
+    # "?" and a character 1251 lacks, a DOS path and a description in its bytes (which does not end in one: bash
+    # reads a byte of a longer UTF-8 form, and the line break after it, as one character).
+    wine_locale=ru_RU.UTF-8 acp=1251
+    list=$(cat <<'EOF'
+pack 0 2200 @xCE@@xF2@@xF7@@xB8@@xF2@@xFB@ 2024
+file 500 @N@Отчёт.txt
+file 600 @N@заметки.
+file 400 @N@Café?.txt
+file 700 C:\@xCE@@xD2@@xD7@@xA8@@xD2@@xDB@\@xE8@@xF2@@xEE@@xE3@.txt
+EOF
+)
+    disk=$(cat <<'EOF'
+600 @N@заметки
+700 @C@ОТЧЁТЫ/итог.txt
+EOF
+)
+    remote_add=$(cat <<'EOF'
+section Commands
+section Events
+entry [Commands] cm0=1:XDCC SEND #1:/dcc send *1:$nick @F@@xCE@@xF2@@xF7@@xB8@@xF2@.txt @P@send\1\@xE7@@xE0@@xEC@@xE5@@xF2@@xEA@@xE8@_ @P@send\1\Caf__.txt C:\@xCE@@xD2@@xD7@@xA8@@xD2@@xDB@\@xE8@@xF2@@xEE@@xE3@.txt
+entry [Commands] cm1=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
+entry [Commands] cm2=1:XDCC LIST:/NOTICE *1:$nick FILES OFFERED: #1 @xCE@@xF2@@xF7@@xB8@@xF2@@xFB@ 2024 [4 file(s), 2kb]
+entry [Events] ev0=1:ON TEXT:=XDCC SEND #1:?:/closemsg $1 | /dcc send *1:$nick @F@@xCE@@xF2@@xF7@@xB8@@xF2@.txt @P@send\1\@xE7@@xE0@@xEC@@xE5@@xF2@@xEA@@xE8@_ @P@send\1\Caf__.txt C:\@xCE@@xD2@@xD7@@xA8@@xD2@@xDB@\@xE8@@xF2@@xEE@@xE3@.txt
+entry [Events] ev1=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /NOTICE *1:$nick FILES OFFERED: #1 @xCE@@xF2@@xF7@@xB8@@xF2@@xFB@ 2024 [4 file(s), 2kb]
+EOF
+)
+    named_by_rules=$(cat <<'EOF'
+@F@@xCE@@xF2@@xF7@@xB8@@xF2@.txt
+@P@send\1\@xE7@@xE0@@xEC@@xE5@@xF2@@xEA@@xE8@_
+@P@send\1\Caf__.txt
+C:\@xCE@@xD2@@xD7@@xA8@@xD2@@xDB@\@xE8@@xF2@@xEE@@xE3@.txt
+EOF
+)
+    links=$(cat <<'EOF'
+send/1/Caf__.txt -> @N@Café?.txt
+send/1/заметки_ -> @N@заметки.
+EOF
+)
     ;;
 esac
 # Every case opens the four files the aliases name and the program.
