@@ -35,6 +35,13 @@ std::string SafeName(const std::string& name, const CodePage& codePage) {
     return safe.empty() ? "_" : WithSafeEnding(safe);
 }
 
+// Where the name's extension starts: at its last dot, or at its end when it has none (a dot that starts the name
+// begins no extension).
+std::size_t ExtensionStart(const std::string& name) {
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string::npos || dot == 0 ? name.size() : dot;
+}
+
 // The name cut, before its extension and a character at a time, to at most `room` characters (each UTF-8
 // character of a safe name is one character to the client), leaving room for a number UnusedName may add. Empty
 // when not even one character of the stem fits.
@@ -50,9 +57,8 @@ std::string Fitted(const std::string& name, std::size_t room) {
     if (characters(name) <= room) {
         return name;
     }
-    const std::size_t dot = name.rfind('.');
-    const std::string extension = dot == std::string::npos || dot == 0 ? "" : name.substr(dot);
-    std::string stem = name.substr(0, name.size() - extension.size());
+    const std::string extension = name.substr(ExtensionStart(name));
+    std::string stem = name.substr(0, ExtensionStart(name));
     while (!stem.empty() && characters(stem) + characters(extension) + kNumberRoom > room) {
         while (!stem.empty() && (static_cast<unsigned char>(stem.back()) & 0xC0) == 0x80) {
             stem.pop_back();
@@ -66,9 +72,8 @@ std::string Fitted(const std::string& name, std::size_t room) {
 
 // `name` itself, or with "_2", "_3", ... before its extension until no earlier link of the pack has it.
 std::string UnusedName(const std::string& name, std::set<std::string>& used) {
-    const std::size_t dot = name.rfind('.');
-    const std::string stem = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
-    const std::string extension = dot == std::string::npos || dot == 0 ? "" : name.substr(dot);
+    const std::string stem = name.substr(0, ExtensionStart(name));
+    const std::string extension = name.substr(ExtensionStart(name));
     std::string candidate = name;
     // The client looks names up without regard to case, so two links of one pack never differ in case alone.
     auto key = [](std::string text) {
