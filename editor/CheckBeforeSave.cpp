@@ -49,8 +49,9 @@ void LookAtFiles(const OfferList& list, const Environment& env, SaveFindings& fo
             }
             const std::optional<std::string> native = NativePathOf(file.FileName, env.WinePrefix, codePage);
             if (!native) {
-                // A relative path is in the send plan's files that cannot be offered.
-                if (IsDosPath(file.FileName)) {
+                // A DOS path the client is given as it stands; the send plan names the others, and relative paths,
+                // as files that cannot be offered.
+                if (IsDosPath(file.FileName) && !ClientNameProblem(ascii::TrimSpaces(file.FileName), codePage)) {
                     found.missingFiles.push_back({p, s, file.FileName, "is on a drive that Wine does not map"});
                 }
                 continue;

@@ -103,6 +103,9 @@ TEST(CheckBeforeSave, FindsWhatWouldMakeTheOfferFail) {
         {"a DOS path on a drive the prefix does not map",
          [](CheckWorld& t) { t.model.List.Packs[3].Files[1].FileName = "Q:\\DEMO.ZIP"; },
          {"missing 3/1: is on a drive that Wine does not map"}},
+        {"a DOS path that needs a link, on a drive the prefix does not map, is named once",
+         [](CheckWorld& t) { t.model.List.Packs[3].Files[1].FileName = "Q:\\MY DOCS\\DEMO.ZIP"; },
+         {"cannot offer 3: is on a drive that Wine does not map"}},
         {"a pack with files but no description is not offered, and its files are not looked at",
          [](CheckWorld& t) {
              t.model.List.Packs[3].Description = "";
