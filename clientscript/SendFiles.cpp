@@ -42,8 +42,8 @@ std::size_t ExtensionStart(const std::string& name) {
     return dot == std::string::npos || dot == 0 ? name.size() : dot;
 }
 
-// The name cut, before its extension and a character at a time, to at most `room` characters (each UTF-8
-// character of a safe name is one character to the client), leaving room for a number UnusedName may add. Empty
+// The name, cut before its extension a character at a time where it comes near `room` characters (each UTF-8
+// character of a safe name is one character to the client), so that a number UnusedName may add still fits. Empty
 // when not even one character of the stem fits.
 std::string Fitted(const std::string& name, std::size_t room) {
     constexpr std::size_t kNumberRoom = 4; // "_" and up to three digits
@@ -54,7 +54,7 @@ std::string Fitted(const std::string& name, std::size_t room) {
         }
         return count;
     };
-    if (characters(name) <= room) {
+    if (characters(name) + kNumberRoom <= room) {
         return name;
     }
     const std::string extension = name.substr(ExtensionStart(name));

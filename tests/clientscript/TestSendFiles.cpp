@@ -150,6 +150,20 @@ TEST(SendPlan, APackThatIsNotOfferedGetsNoLinks) {
     EXPECT_EQ(plan.fileLists[2], "");
 }
 
+// Two long names that meet once cut still both fit with the number that tells them apart.
+TEST(SendPlan, LongNamesThatMeetStillFit) {
+    Model model = EmptyOffer();
+    model.List.Packs[1].Description = "One";
+    const std::string name = std::string(241, 'n') + ".mp3"; // 244 characters: room is 259 - 15
+    PutFile(model.List.Packs[1], 1, "/a b/" + name, "1");
+    PutFile(model.List.Packs[1], 2, "/c d/" + name, "1");
+    const SendPlan plan = PlanFor(model.List);
+    EXPECT_TRUE(plan.unoffered.empty());
+    ASSERT_EQ(plan.links.size(), 2u);
+    EXPECT_EQ(plan.links[0].path, "/prog/send/1/" + std::string(236, 'n') + ".mp3");
+    EXPECT_EQ(plan.links[1].path, "/prog/send/1/" + std::string(236, 'n') + "_2.mp3");
+}
+
 TEST(SendPlan, ALinkThatCannotFitIsNamedAsUnoffered) {
     Model model = EmptyOffer();
     model.List.Packs[1].Description = "One";
