@@ -154,7 +154,7 @@ TEST(SendPlan, APackThatIsNotOfferedGetsNoLinks) {
 TEST(SendPlan, LongNamesThatMeetStillFit) {
     Model model = EmptyOffer();
     model.List.Packs[1].Description = "One";
-    const std::string name = std::string(241, 'n') + ".mp3"; // 244 characters: room is 259 - 15
+    const std::string name = std::string(240, 'n') + ".mp3"; // 244 characters, all the room there is
     PutFile(model.List.Packs[1], 1, "/a b/" + name, "1");
     PutFile(model.List.Packs[1], 2, "/c d/" + name, "1");
     const SendPlan plan = PlanFor(model.List);
