@@ -1,13 +1,23 @@
 #include "clientscript/SendFiles.h"
 
+#include "model/PackFigures.h"
 #include "platform/Ascii.h"
 #include "platform/ClientView.h"
+#include "platform/Files.h"
 #include "platform/Posix.h"
 
 #include <set>
 
 namespace pkw {
 namespace {
+
+// Wine drops a dot or blank that ends a name, and would open another file or none.
+std::string WithSafeEnding(std::string name) {
+    for (std::size_t end = name.size(); end > 0 && (name[end - 1] == '.' || name[end - 1] == ' '); --end) {
+        name[end - 1] = '_';
+    }
+    return name;
+}
 
 // The name with every character the client cannot take replaced by "_".
 std::string SafeName(const std::string& name, const CodePage& codePage) {
@@ -22,14 +32,48 @@ std::string SafeName(const std::string& name, const CodePage& codePage) {
         safe += ClientNameProblem("/" + piece, codePage) ? "_" : piece;
         at += length;
     }
-    return safe.empty() ? "_" : safe;
+    return safe.empty() ? "_" : WithSafeEnding(safe);
+}
+
+// Where the name's extension starts: at its last dot, or at its end when it has none (a dot that starts the name
+// begins no extension).
+std::size_t ExtensionStart(const std::string& name) {
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string::npos || dot == 0 ? name.size() : dot;
+}
+
+// The name, cut before its extension a character at a time where it comes near `room` characters (each UTF-8
+// character of a safe name is one character to the client), so that a number UnusedName may add still fits. Empty
+// when not even one character of the stem fits.
+std::string Fitted(const std::string& name, std::size_t room) {
+    constexpr std::size_t kNumberRoom = 4; // "_" and up to three digits
+    auto characters = [](std::string_view text) {
+        std::size_t count = 0;
+        for (char c : text) {
+            count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+        }
+        return count;
+    };
+    if (characters(name) + kNumberRoom <= room) {
+        return name;
+    }
+    const std::string extension = name.substr(ExtensionStart(name));
+    std::string stem = name.substr(0, ExtensionStart(name));
+    while (!stem.empty() && characters(stem) + characters(extension) + kNumberRoom > room) {
+        while (!stem.empty() && (static_cast<unsigned char>(stem.back()) & 0xC0) == 0x80) {
+            stem.pop_back();
+        }
+        if (!stem.empty()) {
+            stem.pop_back();
+        }
+    }
+    return stem.empty() ? "" : WithSafeEnding(stem + extension);
 }
 
 // `name` itself, or with "_2", "_3", ... before its extension until no earlier link of the pack has it.
 std::string UnusedName(const std::string& name, std::set<std::string>& used) {
-    const std::size_t dot = name.rfind('.');
-    const std::string stem = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
-    const std::string extension = dot == std::string::npos || dot == 0 ? "" : name.substr(dot);
+    const std::string stem = name.substr(0, ExtensionStart(name));
+    const std::string extension = name.substr(ExtensionStart(name));
     std::string candidate = name;
     // The client looks names up without regard to case, so two links of one pack never differ in case alone.
     auto key = [](std::string text) {
@@ -51,6 +95,19 @@ bool NamesAFolder(std::string_view path) {
     return name.empty() || name == "." || name == "..";
 }
 
+// The path a slot names: without the blanks around it, as a list made on Windows may hold them, but with a blank
+// that ends the name of a native file that has one, so that no other file is sent for it.
+std::string OfferedPath(const std::string& stored) {
+    const std::string_view trimmed = ascii::TrimSpaces(stored);
+    if (trimmed.starts_with('/') && stored.ends_with(' ')) {
+        const std::string untrimmed = stored.substr(stored.find('/'));
+        if (FileExists(untrimmed)) {
+            return untrimmed;
+        }
+    }
+    return std::string(trimmed);
+}
+
 } // namespace
 
 std::string LinkFolder(const std::string& programDir, int pack) {
@@ -61,13 +118,17 @@ SendPlan PlanSends(const OfferList& list, const Environment& env) {
     const CodePage codePage(env.CodePage);
     SendPlan plan;
     for (int p = 1; p <= kPackCount; ++p) {
+        // A pack that is not offered has no rules to name its files, and so no links.
+        if (!IsOffered(list.Packs[p])) {
+            continue;
+        }
         std::string& files = plan.fileLists[p];
         std::set<std::string> linkNames;
         for (const PackFile& file : list.Packs[p].Files) {
             if (file.FileName.empty()) {
                 continue;
             }
-            const std::string path(ascii::TrimSpaces(file.FileName));
+            const std::string path = OfferedPath(file.FileName);
             if (path.empty()) {
                 files += ' ';
                 continue;
@@ -94,9 +155,15 @@ SendPlan PlanSends(const OfferList& list, const Environment& env) {
                                               : "is on a drive that Wine does not map"});
                 continue;
             }
-            const std::string link =
-                LinkFolder(env.ProgramDir, p) + UnusedName(SafeName(posix::NameOf(*target), codePage), linkNames);
-            if (ClientNameProblem(link, codePage)) {
+            // The link's own path must fit in what the client opens.
+            const std::string folder = LinkFolder(env.ProgramDir, p);
+            const std::size_t folderLength = ClientLength(folder, codePage);
+            const std::string name =
+                folderLength < kClientPathLimit
+                    ? Fitted(SafeName(posix::NameOf(*target), codePage), kClientPathLimit - folderLength)
+                    : "";
+            const std::string link = folder + (name.empty() ? "" : UnusedName(name, linkNames));
+            if (name.empty() || ClientNameProblem(link, codePage)) {
                 plan.unoffered.push_back({p, path,
                                           "would need a link in the program folder, whose path mIRC cannot "
                                           "name"});

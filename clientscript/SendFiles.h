@@ -36,11 +36,14 @@ struct SendPlan {
 // The folder of pack n's links: `programDir` + "send/" + n + "/".
 std::string LinkFolder(const std::string& programDir, int pack);
 
-// A file whose path the client can name as it is (ClientPath) is named so. Any other is offered through a link in
-// its pack's link folder, named after the file with each character the client cannot take replaced by "_" and a
+// Plans the files of the offered packs; a pack that is not offered gets no file list and no links. A file whose path
+// the client can name as it is (ClientPath) is named so. Any other is offered through a link in its pack's link
+// folder, named after the file with each character the client cannot take, and a dot or blank that ends the name,
+// replaced by "_", cut before its extension where the link's path would be too long for the client, and with a
 // number put before the extension where two names of one pack would meet. A relative path, a DOS path on a drive
-// the Wine prefix does not map, a path with a NUL and a path ending in "." or ".." (a folder's) are left out. Reads
-// nothing but the drive mapping.
+// the Wine prefix does not map, a path with a NUL, a path ending in "." or ".." (a folder's), or one whose link
+// cannot fit, cannot be linked and is left out. Reads nothing but the drive mapping and, for a native path that ends
+// in a blank, whether that is its file's own name.
 SendPlan PlanSends(const OfferList& list, const Environment& env);
 
 } // namespace pkw

@@ -62,6 +62,11 @@ void LookAtFiles(const OfferList& list, const Environment& env, SaveFindings& fo
             }
             const std::optional<std::string> native = NativePathOf(file.FileName, env.WinePrefix, codePage);
             if (!native) {
+                // A DOS path the client is given as it stands; the send plan names the others, and relative paths,
+                // as files that cannot be offered.
+                if (IsDosPath(file.FileName) && !ClientNameProblem(ascii::TrimSpaces(file.FileName), codePage)) {
+                    found.missingFiles.push_back({p, s, file.FileName, "is on a drive that Wine does not map"});
+                }
                 continue;
             }
             std::string folder = posix::DirectoryOf(*native);
@@ -78,6 +83,15 @@ void LookAtFiles(const OfferList& list, const Environment& env, SaveFindings& fo
             } else if (NumericValue(file.FileSize) != there.length) {
                 found.changedSizes.push_back({p, s, file.FileName, file.FileSize, there.length});
             }
+        }
+    }
+}
+
+void LookAtPacks(const OfferList& list, SaveFindings& found) {
+    for (int p = 1; p <= kPackCount; ++p) {
+        const Pack& pack = list.Packs[p];
+        if (pack.Description.empty() && pack.CommentFlag != "1" && UsedSlots(pack) > 0) {
+            found.unofferedPacks.push_back({p, "has files but no description"});
         }
     }
 }
@@ -106,6 +120,8 @@ std::string Where(int pack, int slot) {
 
 SaveFindings CheckBeforeSave(const OfferList& list, const Environment& env, const SendPlan& sends) {
     SaveFindings found;
+    LookAtPacks(list, found);
+    found.unofferedFiles = sends.unoffered;
     LookAtFiles(list, env, found);
     LookAtLines(list, sends, found);
     found.commandText = FindCommandText(list);
@@ -126,6 +142,24 @@ void TakeCurrentSizes(OfferList& list, const std::vector<ChangedSize>& changed) 
 
 std::vector<FindingGroup> DescribeFindings(const SaveFindings& findings) {
     std::vector<FindingGroup> groups;
+    if (!findings.unofferedPacks.empty()) {
+        FindingGroup& group = groups.emplace_back();
+        group.heading = "Packs that will not be offered:";
+        for (const UnofferedPack& pack : findings.unofferedPacks) {
+            group.items.push_back({"Pack " + Decimal(pack.pack) + " " + pack.why + ".", false});
+        }
+        group.note = "Other users see no such pack; give it a description to offer it.";
+    }
+    if (!findings.unofferedFiles.empty()) {
+        FindingGroup& group = groups.emplace_back();
+        group.heading = "Files that Packwise cannot offer, even through a link:";
+        for (const UnofferedFile& file : findings.unofferedFiles) {
+            group.items.push_back(
+                {"Pack " + Decimal(file.pack) + ": " + file.path + " " + file.why + ".", IsDosPath(file.path)});
+        }
+        group.note = "Save would leave remote.add, remote.old, numofile.dis and offer.dis as they were; pick these "
+                     "files again, or remove them from their packs.";
+    }
     if (!findings.missingFiles.empty()) {
         FindingGroup& group = groups.emplace_back();
         group.heading = "Files of offered packs that mIRC could not send:";

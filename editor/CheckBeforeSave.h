@@ -39,7 +39,15 @@ struct CutLine {
     bool tooLongToSend = false; // longer than a server takes even from the client
 };
 
+// A pack that holds files but will not be offered, and why: "has files but no description".
+struct UnofferedPack {
+    int pack = 0;
+    std::string why;
+};
+
 struct SaveFindings {
+    std::vector<UnofferedPack> unofferedPacks;
+    std::vector<UnofferedFile> unofferedFiles; // the send plan's: files that cannot be offered even through a link
     std::vector<MissingFile> missingFiles;
     std::vector<ChangedSize> changedSizes;
     std::vector<CutLine> cutLines;
@@ -47,15 +55,16 @@ struct SaveFindings {
     std::vector<CommandText> commandText;
 
     bool Empty() const {
-        return missingFiles.empty() && changedSizes.empty() && cutLines.empty() && commandText.empty();
+        return unofferedPacks.empty() && unofferedFiles.empty() && missingFiles.empty() && changedSizes.empty() &&
+               cutLines.empty() && commandText.empty();
     }
 };
 
-// Looks at every file of the offered packs (a DOS path through the Wine prefix's drive mapping; a path the client
-// cannot name at all is left to Save, which reports it), at the lines the preview gives for the default sample
-// names, and at the text mIRC would run or evaluate. Reads only the files' lengths, and opens each to see that it
-// can be read (LookAtFile). `sends` is the list's send plan (PlanSends), which Save makes once for this check and for
-// the client's files.
+// Looks at the packs that hold files but will not be offered, at the files the send plan cannot offer even through a
+// link, at every file of the offered packs (a DOS path through the Wine prefix's drive mapping; one on a drive that
+// Wine does not map is found so), at the lines the preview gives for the default sample names, and at the text mIRC
+// would run or evaluate. Reads only the files' lengths, and opens each to see that it can be read (LookAtFile).
+// `sends` is the list's send plan (PlanSends), which Save makes once for this check and for the client's files.
 SaveFindings CheckBeforeSave(const OfferList& list, const Environment& env, const SendPlan& sends);
 
 // Stores each changed file's current size as its FileSize, and the sum of its pack's sizes as the pack's SizeBytes.

@@ -1,10 +1,7 @@
 #include "editor/Reports.h"
 
 #include "clientscript/SendFiles.h"
-#include "platform/Links.h"
 #include "platform/Posix.h"
-
-#include <set>
 
 namespace pkw {
 
@@ -29,38 +26,17 @@ void ReportListProblem(Messages& messages, const std::string& path, int n, const
                   "Load", MessageIcon::Information, MessageButtons::Ok);
 }
 
-namespace {
-
-std::string PackNumbers(const std::set<int>& packs) {
-    std::string text;
-    for (int pack : packs) {
-        text += (text.empty() ? "" : ", ") + std::to_string(pack);
-    }
-    return text;
-}
-
-} // namespace
-
 void ReportFilesTheClientCannotName(Messages& messages, const OfferList& list, const Environment& env, int n) {
+    // Files that Save offers through links need nothing of the user; only those that can never be offered do.
     const SendPlan plan = PlanSends(list, env);
-    // Links that an earlier Save of this list put in place are how the list is offered already: nothing to say.
-    std::set<int> linked;
-    for (const SendLink& link : plan.links) {
-        if (!LinkLeadsTo(link.path, link.target)) {
-            linked.insert(link.pack);
-        }
-    }
-    if (linked.empty() && plan.unoffered.empty()) {
+    if (plan.unoffered.empty()) {
         return;
     }
-    std::string text = "Offer List #" + std::to_string(n) + " holds files that mIRC cannot name as they stand.";
-    if (!linked.empty()) {
-        text += "\rPacks " + PackNumbers(linked) + ": Save will offer their files through links in " + env.ProgramDir +
-                "send/.";
-    }
+    std::string text = "Offer List #" + std::to_string(n) + " holds files that Packwise cannot offer:";
     for (const UnofferedFile& file : plan.unoffered) {
-        text += "\rPack " + std::to_string(file.pack) + ": " + file.path + " " + file.why + "; it cannot be offered.";
+        text += "\rPack " + std::to_string(file.pack) + ": " + file.path + " " + file.why + ".";
     }
+    text += "\rPick these files again, or remove them from their packs, before you save.";
     messages.Show(text, "Load", MessageIcon::Information, MessageButtons::Ok);
 }
 

@@ -17,9 +17,8 @@ void ReportFileError(Messages& messages, const FileError& error, const std::stri
 // Tells the user that list n was read from `path` but not all of it made sense (`problem`, from ReadOfferList).
 void ReportListProblem(Messages& messages, const std::string& path, int n, const std::string& problem);
 
-// After list n was loaded: names the packs whose files mIRC cannot take by their own names (Save offers them through
-// links in the program folder, unless an earlier Save placed them already) and those that cannot be offered at all,
-// in one message. Nothing when there are none.
+// After list n was loaded: names the files of its offered packs that cannot be offered at all, even through a link,
+// in one message. Nothing when there are none: files that Save offers through links need nothing of the user.
 void ReportFilesTheClientCannotName(Messages& messages, const OfferList& list, const Environment& env, int n);
 
 } // namespace pkw

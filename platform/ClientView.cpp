@@ -28,7 +28,7 @@ constexpr std::array<bool, 256> kPlainBytes = [] {
     for (int byte = 0x21; byte < 0x7F; ++byte) {
         plain[byte] = true;
     }
-    for (char c : {'"', '|', '$', '%', '\\'}) {
+    for (char c : {'"', '|', '$', '%', '\\', '?', '*', '<', '>'}) {
         plain[static_cast<unsigned char>(c)] = false;
     }
     return plain;
@@ -53,11 +53,50 @@ std::optional<std::string_view> Utf8CharacterAt(std::string_view text, std::size
     return text.substr(at, length);
 }
 
+// Wine drops a dot that ends a name, and so opens another file or none: "notes." opens "notes". The folders "."
+// and ".." are no such names.
+bool EndsANameInADot(std::string_view path) {
+    for (std::size_t end = path.find('.'); end != std::string_view::npos; end = path.find('.', end + 1)) {
+        if (end + 1 < path.size() && path[end + 1] != '/') {
+            continue;
+        }
+        const std::size_t slash = path.rfind('/', end);
+        const std::string_view name = path.substr(slash + 1, end + 1 - (slash + 1));
+        if (name != "." && name != "..") {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool IsDosPath(std::string_view path) {
-    return path.size() >= 3 && ascii::Upper(path[0]) >= 'A' && ascii::Upper(path[0]) <= 'Z' && path[1] == ':' &&
-           path[2] == '\\';
+    const bool drive = path.size() >= 3 && ascii::Upper(path[0]) >= 'A' && ascii::Upper(path[0]) <= 'Z' &&
+                       path[1] == ':' && (path[2] == '\\' || path[2] == '/');
+    return drive || IsUncPath(path);
+}
+
+bool IsUncPath(std::string_view path) {
+    return path.size() > 2 && path.starts_with("\\\\") && path[2] != '\\';
+}
+
+std::size_t ClientLength(std::string_view path, const CodePage& codePage) {
+    std::size_t length = 0;
+    if (IsDosPath(path)) {
+        for (std::size_t at = 0; at < path.size(); at += codePage.CharacterLength(path, at)) {
+            ++length;
+        }
+        return length;
+    }
+    length = 2; // "Z:"
+    for (char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        // One unit per UTF-8 character, two for one beyond the 16-bit range.
+        length += (byte & 0xC0) != 0x80 ? 1 : 0;
+        length += byte >= 0xF0 ? 1 : 0;
+    }
+    return length;
 }
 
 std::optional<NameProblem> ClientNameProblem(std::string_view path, const CodePage& codePage) {
@@ -65,6 +104,7 @@ std::optional<NameProblem> ClientNameProblem(std::string_view path, const CodePa
     if (!dos && !path.starts_with('/')) {
         return NameProblem{NameProblem::Kind::Relative, ""};
     }
+    using Kind = NameProblem::Kind;
     for (std::size_t at = 0; at < path.size();) {
         if (kPlainBytes[static_cast<unsigned char>(path[at])]) {
             ++at;
@@ -72,9 +112,9 @@ std::optional<NameProblem> ClientNameProblem(std::string_view path, const CodePa
         }
         const char c = path[at];
         const auto byte = static_cast<unsigned char>(c);
-        using Kind = NameProblem::Kind;
         const bool nativeBackslash = c == '\\' && !dos;
-        if (c == ' ' || c == '"' || c == '|' || c == '$' || c == '%' || nativeBackslash || byte < 0x20 ||
+        const bool reserved = !dos && (c == '?' || c == '*' || c == '<' || c == '>');
+        if (c == ' ' || c == '"' || c == '|' || c == '$' || c == '%' || nativeBackslash || reserved || byte < 0x20 ||
             byte == 0x7F) {
             const Kind kind = c == ' '          ? Kind::Blank
                               : c == '"'        ? Kind::Quote
@@ -82,6 +122,7 @@ std::optional<NameProblem> ClientNameProblem(std::string_view path, const CodePa
                               : c == '$'        ? Kind::Dollar
                               : c == '%'        ? Kind::Percent
                               : nativeBackslash ? Kind::Backslash
+                              : reserved        ? Kind::Reserved
                                                 : Kind::Control;
             return NameProblem{kind, kind == Kind::Control ? std::string() : std::string(1, c)};
         }
@@ -90,8 +131,8 @@ std::optional<NameProblem> ClientNameProblem(std::string_view path, const CodePa
             continue;
         }
         if (dos) {
-            // A DOS path is code-page text already.
-            ++at;
+            // A DOS path is code-page text already; the second byte of a character is no "\\" or "|" of its own.
+            at += codePage.CharacterLength(path, at);
             continue;
         }
         const std::optional<std::string_view> character = Utf8CharacterAt(path, at);
@@ -102,6 +143,13 @@ std::optional<NameProblem> ClientNameProblem(std::string_view path, const CodePa
             return NameProblem{Kind::NotInCodePage, std::string(*character)};
         }
         at += character->size();
+    }
+    if (!dos && EndsANameInADot(path)) {
+        return NameProblem{Kind::TrailingDot, ""};
+    }
+    // A character takes at least a byte ("Z:" two), so only a long path needs counting.
+    if (path.size() + 2 > kClientPathLimit && ClientLength(path, codePage) > kClientPathLimit) {
+        return NameProblem{Kind::TooLong, ""};
     }
     return std::nullopt;
 }
@@ -120,10 +168,15 @@ std::string Describe(const NameProblem& problem, const CodePage& codePage) {
         return "holds bytes that are no text";
     case NameProblem::Kind::NotInCodePage:
         return "holds " + problem.character + ", which " + codePage.Name() + " cannot write";
+    case NameProblem::Kind::TrailingDot:
+        return "has a name that ends in a dot, which Wine drops";
+    case NameProblem::Kind::TooLong:
+        return "is longer than the " + std::to_string(kClientPathLimit) + " characters mIRC can open";
     case NameProblem::Kind::Bar:
     case NameProblem::Kind::Dollar:
     case NameProblem::Kind::Percent:
     case NameProblem::Kind::Backslash:
+    case NameProblem::Kind::Reserved:
         break;
     }
     return "holds the character " + problem.character;
@@ -151,21 +204,34 @@ std::optional<std::string> NativePathOf(std::string_view path, const std::string
     if (!IsDosPath(path)) {
         return std::nullopt;
     }
-    const std::string drive = WithSeparator(winePrefix) + "dosdevices/" + ascii::Lower(path[0]) + ":";
+    // Wine leads a drive through "dosdevices/<letter>:" and a UNC path through "dosdevices/unc/<server>/<share>".
+    const std::string devices = WithSeparator(winePrefix) + "dosdevices/";
+    const bool unc = IsUncPath(path);
+    const std::string drive = unc ? devices + "unc" : devices + ascii::Lower(path[0]) + ":";
     char resolved[PATH_MAX];
     if (::realpath(drive.c_str(), resolved) == nullptr) {
         return std::nullopt;
     }
     std::string native = resolved;
-    std::string_view rest = path.substr(3);
-    while (!rest.empty()) {
-        const std::size_t slash = rest.find('\\');
-        const std::string_view part = rest.substr(0, slash);
-        rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
-        if (part.empty()) {
-            continue;
+    const std::string_view rest = path.substr(unc ? 2 : 3);
+    int namesBelowDevice = 0;
+    for (std::size_t start = 0; start <= rest.size();) {
+        // "\\" and "/" both part names; the second byte of a two-byte character never does.
+        std::size_t end = start;
+        while (end < rest.size() && rest[end] != '\\' && rest[end] != '/') {
+            end += codePage.CharacterLength(rest, end);
         }
-        native = ResolveCase(WithSeparator(native) + codePage.ToUtf8(part));
+        if (end > start) {
+            native = ResolveCase(WithSeparator(native) + codePage.ToUtf8(rest.substr(start, end - start)));
+            // A UNC path leads somewhere only through a share that dosdevices/unc/ holds.
+            if (unc && ++namesBelowDevice == 2 && !IsDirectory(native)) {
+                return std::nullopt;
+            }
+        }
+        start = end + 1;
+    }
+    if (unc && namesBelowDevice < 2) {
+        return std::nullopt;
     }
     return native;
 }

@@ -83,6 +83,24 @@ std::string ToUtf16Bytes(std::u16string_view text) {
     return bytes;
 }
 
+// The lead bytes of the double-byte code pages Windows has as ANSI code pages; every other has none.
+const std::array<bool, 256>* LeadBytesOf(const std::string& number) {
+    auto range = [](int low, int high, int secondLow = 0, int secondHigh = -1) {
+        std::array<bool, 256> leads{};
+        for (int byte = 0; byte < 256; ++byte) {
+            leads[byte] = (byte >= low && byte <= high) || (byte >= secondLow && byte <= secondHigh);
+        }
+        return leads;
+    };
+    static const std::array<bool, 256> none{};
+    static const std::array<bool, 256> japanese = range(0x81, 0x9F, 0xE0, 0xFC);
+    static const std::array<bool, 256> otherAsian = range(0x81, 0xFE);
+    if (number == "932") {
+        return &japanese;
+    }
+    return number == "936" || number == "949" || number == "950" ? &otherAsian : &none;
+}
+
 } // namespace
 
 CodePage::CodePage(std::string_view windowsNumber) {
@@ -96,6 +114,7 @@ CodePage::CodePage(std::string_view windowsNumber) {
     }
     const std::string iconvName = "CP" + number;
     name_ = "Windows-" + number;
+    leadBytes_ = LeadBytesOf(number);
     fromUtf16_ = Open(iconvName, "UTF-16LE");
     fromUtf8_ = Open(iconvName, "UTF-8");
     toUtf8_ = Open("UTF-8", iconvName);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,8 +34,18 @@ public:
     // Code-page text as UTF-8, for native names; a byte that is no character becomes U+FFFD.
     std::string ToUtf8(std::string_view bytes) const;
 
+    // Whether `byte` starts a two-byte character (code pages 932, 936, 949 and 950), whose second byte may be that
+    // of "\" or "|": code-page text is split a character at a time, never at such a byte.
+    bool IsLeadByte(unsigned char byte) const { return byte >= 0x80 && (*leadBytes_)[byte]; }
+
+    // How many bytes the character at `at` of code-page text takes: 2 for a lead byte with a byte after it, else 1.
+    std::size_t CharacterLength(std::string_view text, std::size_t at) const {
+        return IsLeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size() ? 2 : 1;
+    }
+
 private:
     std::string name_;
+    const std::array<bool, 256>* leadBytes_;
     // Opened once and shared by copies: opening a converter costs more than converting a name, and Save converts
     // offered names a character at a time.
     std::shared_ptr<void> toUtf16_, fromUtf16_, fromUtf8_, toUtf8_;

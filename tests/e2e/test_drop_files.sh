@@ -63,7 +63,12 @@ drag_onto_pack_three() {
 save_and_show_pack_three() {
     click_twips "$main" 6300 4590 3135 420
     local saved
-    saved=$(wait_for_window "Save")
+    saved=$(wait_for_window "(Save|Check Before Saving)")
+    if [ "$(xdotool getwindowname "$saved")" = "Check Before Saving" ]; then
+        # Pack 3 has its files but no description: the check says it will not be offered.
+        keys_to_window "$saved" alt+s
+        saved=$(wait_for_window "Save")
+    fi
     keys_to_window "$saved" Return
     awk '/\^DONE\^/ { done++; next } done == 2' "$program/pkw1.ini" | tr -d '\r'
 }

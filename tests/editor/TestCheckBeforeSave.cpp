@@ -40,6 +40,12 @@ struct CheckWorld {
 // Each finding in a word and where it is.
 std::vector<std::string> Found(const SaveFindings& findings) {
     std::vector<std::string> found;
+    for (const UnofferedPack& pack : findings.unofferedPacks) {
+        found.push_back("not offered " + std::to_string(pack.pack) + ": " + pack.why);
+    }
+    for (const UnofferedFile& file : findings.unofferedFiles) {
+        found.push_back("cannot offer " + std::to_string(file.pack) + ": " + file.why);
+    }
     for (const MissingFile& file : findings.missingFiles) {
         found.push_back("missing " + std::to_string(file.pack) + "/" + std::to_string(file.slot) + ": " + file.why);
     }
@@ -94,15 +100,30 @@ TEST(CheckBeforeSave, FindsWhatWouldMakeTheOfferFail) {
         {"a vanished DOS path",
          [](CheckWorld& t) { t.model.List.Packs[3].Files[1].FileName = "d:\\gone\\demo.zip"; },
          {"missing 3/1: no longer exists"}},
-        {"a DOS path on a drive the prefix does not map is left to Save",
+        {"a DOS path on a drive the prefix does not map",
          [](CheckWorld& t) { t.model.List.Packs[3].Files[1].FileName = "Q:\\DEMO.ZIP"; },
-         {}},
-        {"a pack that is not offered",
+         {"missing 3/1: is on a drive that Wine does not map"}},
+        {"a DOS path that needs a link, on a drive the prefix does not map, is named once",
+         [](CheckWorld& t) { t.model.List.Packs[3].Files[1].FileName = "Q:\\MY DOCS\\DEMO.ZIP"; },
+         {"cannot offer 3: is on a drive that Wine does not map"}},
+        {"a pack with files but no description is not offered, and its files are not looked at",
          [](CheckWorld& t) {
              t.model.List.Packs[3].Description = "";
              std::filesystem::remove(t.dir.file("files/demo.zip"));
          },
+         {"not offered 3: has files but no description"}},
+        {"a comment pack and a pack with neither files nor description",
+         [](CheckWorld& t) {
+             PutFile(t.model.List.Packs[2], 1, t.dir.file("files/a.zip"), "20000");
+             t.model.List.Packs[5].SizeBytes = "10";
+         },
          {}},
+        {"a DOS path in forward slashes",
+         [](CheckWorld& t) { t.model.List.Packs[3].Files[1].FileName = "D:/DEMO.ZIP"; },
+         {}},
+        {"a relative path cannot be offered even through a link",
+         [](CheckWorld& t) { t.model.List.Packs[3].Files[1].FileName = "files/demo.zip"; },
+         {"cannot offer 3: is not a full path"}},
         {"an over-long line",
          [](CheckWorld& t) { t.model.List.Packs[1].Description = Repeated("long ", 66); },
          {"cut Answer to XDCC LIST 1"}},
@@ -160,6 +181,27 @@ TEST(TakeCurrentSizes, StoresEachCurrentSizeAndSumsItsPack) {
     EXPECT_EQ(model.List.Packs[1].SizeBytes, "27000");
     EXPECT_EQ(model.List.Packs[3].Files[1].FileSize, "999") << "the slot holds another file now";
     EXPECT_EQ(model.List.Packs[3].SizeBytes, "999");
+}
+
+TEST(DescribeFindings, PacksAndFilesThatWillNotBeOfferedComeFirst) {
+    SaveFindings findings;
+    findings.unofferedPacks = {{5, "has files but no description"}};
+    findings.unofferedFiles = {{4, "files/small.bin", "is not a full path"},
+                               {6, "Q:\\A B\\X.ZIP",
+                                "is on a drive "
+                                "that Wine does "
+                                "not map"}};
+    findings.missingFiles = {{3, 2, "D:\\G\\DEMO.ZIP", "no longer exists"}};
+    const std::vector<FindingGroup> groups = DescribeFindings(findings);
+    ASSERT_EQ(groups.size(), 3u);
+    EXPECT_EQ(groups[0].heading, "Packs that will not be offered:");
+    EXPECT_EQ(groups[0].items, (std::vector<FindingItem>{{"Pack 5 has files but no description.", false}}));
+    EXPECT_EQ(groups[1].heading, "Files that Packwise cannot offer, even through a link:");
+    EXPECT_EQ(groups[1].items, (std::vector<FindingItem>{{"Pack 4: files/small.bin is not a full path.", false},
+                                                         {"Pack 6: Q:\\A B\\X.ZIP is on a drive that Wine does not "
+                                                          "map.",
+                                                          true}}));
+    EXPECT_EQ(groups[2].heading, "Files of offered packs that mIRC could not send:");
 }
 
 TEST(DescribeFindings, NamesEachFindingWhereTheUserFindsIt) {

@@ -32,7 +32,7 @@ TEST(CheckFindingsText, EveryCommandTextOfAFieldIsQuoted) {
     const Environment env = TestEnvironment(dir.file("prog") + "/", dir.file("wine") + "/");
     for (const Row& row : rows) {
         OfferList list = UtilitiesAndGameDemo().List;
-        list.Packs[3].Description = "";
+        list.Packs[3] = Pack{}; // its files are not looked at
         for (PackFile& file : list.Packs[1].Files) {
             file = PackFile{};
         }

@@ -202,22 +202,24 @@ TEST_F(ListSwitching, APathTheClientCannotTakeIsNamedWhenTheListIsLoaded) {
     ASSERT_TRUE(Switch(2));
     EXPECT_EQ(model.List.Packs[2].Files[1].FileName, "/srv/a.zip | /quit owned") << "the files stay in their pack";
     ASSERT_EQ(messages.shown.size(), 2u);
-    EXPECT_EQ(messages.shown[0].text, "Offer List #2 holds files that mIRC cannot name as they stand.\rPacks 2: Save "
-                                      "will offer their files through links in " +
-                                          program.dir() +
-                                          "send/.\rPack 2: files/small.bin is not a full path; it cannot be offered.");
+    EXPECT_EQ(messages.shown[0].text,
+              "Offer List #2 holds files that Packwise cannot offer:\rPack 2: files/small.bin is "
+              "not a full path.\rPick these files again, or remove them from their packs, "
+              "before you save.")
+        << "a name Save offers through a link needs no word";
     EXPECT_EQ(messages.shown[1].text, "Offer List #2 Loaded...");
 }
 
-// Everyday names (blanks) need links: said once, before they are placed; a list saved so loads without a word.
-TEST_F(ListSwitching, FilesOfferedThroughLinksPlacedAlreadyAreNotReportedAgain) {
+// Everyday names (blanks) need links, which Save places without asking anything of the user: a list loads without a
+// word, before and after they are placed.
+TEST_F(ListSwitching, FilesOfferedThroughLinksAreNotReported) {
     model.List.Packs[1] = Pack{};
+    model.List.Packs[1].Description = "Music";
     PutFile(model.List.Packs[1], 1, "/home/user/My Music/Track One.mp3", "4100");
     WriteFile(program.file("pkw1.ini"), "");
     ASSERT_FALSE(WriteOfferList(program.file("pkw1.ini"), model.List).has_value());
     ASSERT_TRUE(Switch(1));
-    ASSERT_EQ(messages.shown.size(), 2u);
-    EXPECT_NE(messages.shown[0].text.find("Packs 1: Save will offer"), std::string::npos) << messages.shown[0].text;
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Offer List #1 Loaded..."});
 
     std::filesystem::create_directories(program.path() / "send" / "1");
     std::filesystem::create_symlink("/home/user/My Music/Track One.mp3", program.path() / "send/1/Track_One.mp3");

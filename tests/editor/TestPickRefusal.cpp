@@ -45,6 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
                     PathCase{"delete_character_goes_through_a_link", "/tmp/a\x7f.zip", true, ""},
                     PathCase{"not_utf8_goes_through_a_link", "/tmp/bad\xff.zip", true, ""},
                     PathCase{"dos_path_of_a_list_made_on_windows", "C:\\OFFER\\A.ZIP", true, ""},
+                    PathCase{"dos_path_in_forward_slashes", "D:/MEDIA/fwd.avi", true, ""},
+                    PathCase{"unc_path", "\\\\server\\share\\x.txt", true, ""},
+                    PathCase{"question_mark_goes_through_a_link", "/srv/watch?v=abc.html", true, ""},
                     PathCase{"relative_path", "files/small.bin", false, "is not a full path"},
                     PathCase{"empty_path", "", false, "is not a full path"}),
     [](const auto& row) { return std::string(row.param.name); });

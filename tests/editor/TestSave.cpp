@@ -236,6 +236,20 @@ TEST_F(Save, AFileWithBlanksIsOfferedThroughALinkThatNamesIt) {
     EXPECT_EQ(ReadFile(Prog("send/3/notes.txt")), "mine");
 }
 
+// A pack with files but no description is not offered: the check says so first, and Save links none of its files.
+TEST_F(Save, APackThatIsNotOfferedIsNamedByTheCheckAndGetsNoLinks) {
+    PutClientIni("example-mirc.ini");
+    WriteFile(dir.file("My Track.mp3"), "music");
+    model.List.Packs[5].Files[1] = {dir.file("My Track.mp3"), "5"};
+    check.answers = {ScriptedSaveCheck::kSaveAnyway};
+    ASSERT_EQ(SaveOfferList(model, env, messages, check), SaveOutcome::Saved);
+    ASSERT_EQ(check.shown.size(), 1u);
+    ASSERT_EQ(check.shown[0].unofferedPacks.size(), 1u);
+    EXPECT_EQ(check.shown[0].unofferedPacks[0].pack, 5);
+    EXPECT_FALSE(std::filesystem::exists(Prog("send/5")));
+    EXPECT_EQ(ReadFile(Prog("remote.add")).find("My_Track"), std::string::npos);
+}
+
 TEST_F(Save, ALinkFolderThatIsALinkIsReplacedNeverFollowed) {
     PutClientIni("example-mirc.ini");
     std::filesystem::create_directories(dir.file("elsewhere"));

@@ -23,6 +23,8 @@ TEST(ClientView, PathsAsTheClientUnderWineNamesThem) {
         {"native UTF-8 in the code page's bytes", "/srv/R\xC3\xA9sum\xC3\xA9.pdf", "Z:\\srv\\R\xE9sum\xE9.pdf"},
         {"relative", "relative.zip", std::nullopt},
         {"drive without backslash is relative", "C:relative.zip", std::nullopt},
+        {"DOS path in forward slashes as it stands", "D:/MEDIA/fwd.avi", "D:/MEDIA/fwd.avi"},
+        {"UNC path as it stands", "\\\\server\\share\\x.txt", "\\\\server\\share\\x.txt"},
         {"a character the code page lacks", "/srv/\xE4\xB8\xAD.txt", std::nullopt},
         {"not UTF-8", "/srv/bad\xFF.zip", std::nullopt},
     };
@@ -55,6 +57,22 @@ TEST(ClientView, WhatTheClientCannotTakeInACommand) {
         {"/srv/bad\xFF.zip", Kind::NotUtf8, "holds bytes that are no text"},
         {"/srv/\xE4\xB8\xAD.txt", Kind::NotInCodePage, "holds \xE4\xB8\xAD, which Windows-1252 cannot write"},
         {"files/small.bin", Kind::Relative, "is not a full path"},
+        {"/srv/watch?v=abc.html", Kind::Reserved, "holds the character ?"},
+        {"/srv/a*.txt", Kind::Reserved, "holds the character *"},
+        {"/srv/x<y>.txt", Kind::Reserved, "holds the character <"},
+        {"/srv/y>.txt", Kind::Reserved, "holds the character >"},
+        {"/srv/a:b.txt", std::nullopt, ""},
+        {"/srv/notes.", Kind::TrailingDot, "has a name that ends in a dot, which Wine drops"},
+        {"/srv/v1./a.txt", Kind::TrailingDot, "has a name that ends in a dot, which Wine drops"},
+        {"/srv/./x/../a.txt", std::nullopt, ""},
+        {"/srv/song ", Kind::Blank, "holds a blank"},
+        {"/" + std::string(250, 'd') + "/a.zip", std::nullopt, ""},
+        {"/" + std::string(251, 'd') + "/a.zip", Kind::TooLong, "is longer than the 259 characters mIRC can open"},
+        {"C:\\" + std::string(256, 'D'), std::nullopt, ""},
+        {"C:\\" + std::string(257, 'D'), Kind::TooLong, "is longer than the 259 characters mIRC can open"},
+        {"D:/MEDIA/fwd.avi", std::nullopt, ""},
+        {"\\\\server\\share\\x.txt", std::nullopt, ""},
+        {"\\\\server\\share\\$x.txt", Kind::Dollar, "holds the character $"},
     };
     for (const Row& row : rows) {
         const std::optional<NameProblem> problem = ClientNameProblem(row.path, kWestern);
@@ -81,6 +99,61 @@ TEST(ClientView, ADosPathIsReadThroughThePrefixsDriveMappingInAnyLetterCase) {
     EXPECT_EQ(NativePathOf("D:\\X.ZIP", prefix.dir(), kWestern), std::nullopt) << "drive D: is not mapped";
     EXPECT_EQ(NativePathOf("/srv/a.zip", prefix.dir(), kWestern), "/srv/a.zip");
     EXPECT_EQ(NativePathOf("a.zip", prefix.dir(), kWestern), std::nullopt);
+}
+
+// In code page 932 the second byte of ソ (83 5C), 表 (95 5C), 能 (94 5C) and 十 (8F 5C) is that of "\\", and of 貼
+// (93 7C) that of "|".
+const CodePage kJapanese("932");
+const std::string kSo = "\x83\x5C", kHyou = "\x95\x5C", kNou = "\x94\x5C", kJuu = "\x8F\x5C", kTen = "\x93\x7C";
+
+TEST(ClientView, ADosPathInADoubleByteCodePageIsReadACharacterAtATime) {
+    struct Row {
+        std::string path;
+        std::optional<NameProblem::Kind> kind;
+    };
+    const Row rows[] = {
+        {"C:\\OFFER\\" + kSo + "\x83\x74\x83\x67\\" + kHyou + ".txt", std::nullopt},
+        {"C:\\" + kNou + kJuu + "\\" + kTen + ".txt", std::nullopt},
+        {"C:\\" + kTen + " x.txt", NameProblem::Kind::Blank},
+        {"C:\\" + std::string(128, '\x95') + "\x5C" + std::string(128, '\x95') + "\x5C", std::nullopt},
+    };
+    for (const Row& row : rows) {
+        const std::optional<NameProblem> problem = ClientNameProblem(row.path, kJapanese);
+        EXPECT_EQ(problem ? std::optional(problem->kind) : std::nullopt, row.kind) << row.path;
+    }
+    EXPECT_EQ(ClientLength("C:\\" + kHyou + kHyou, kJapanese), 5u);
+    EXPECT_EQ(ClientLength("/" + std::string(300, 'x'), kJapanese), 303u);
+}
+
+TEST(ClientView, EveryDosPathFormIsReadThroughTheDriveMapping) {
+    test::TempDir prefix;
+    std::filesystem::create_directories(prefix.path() / "drive_c" / "OFFER" / "\xE3\x82\xBD\xE3\x83\x95\xE3\x83\x88");
+    std::filesystem::create_directories(prefix.path() / "media" / "Clips");
+    std::filesystem::create_directories(prefix.path() / "shared");
+    std::filesystem::create_directories(prefix.path() / "dosdevices" / "unc" / "server");
+    std::filesystem::create_directory_symlink("../drive_c", prefix.path() / "dosdevices" / "c:");
+    std::filesystem::create_directory_symlink("../media", prefix.path() / "dosdevices" / "d:");
+    std::filesystem::create_directory_symlink("../../../shared", prefix.path() / "dosdevices/unc/server/share");
+    const std::string table = "\xE8\xA1\xA8.txt";
+    test::WriteFile(prefix.file("drive_c/OFFER/\xE3\x82\xBD\xE3\x83\x95\xE3\x83\x88/" + table), "t");
+    test::WriteFile(prefix.file("media/Clips/fwd.avi"), "avi");
+    test::WriteFile(prefix.file("shared/x.txt"), "x");
+
+    const std::string root = std::filesystem::canonical(prefix.path()).string();
+    EXPECT_EQ(NativePathOf("C:\\OFFER\\" + kSo + "\x83\x74\x83\x67\\" + kHyou + ".txt", prefix.dir(), kJapanese),
+              root + "/drive_c/OFFER/\xE3\x82\xBD\xE3\x83\x95\xE3\x83\x88/" + table)
+        << "the second byte of a character parts no names";
+    EXPECT_EQ(NativePathOf("D:/CLIPS/fwd.avi", prefix.dir(), kWestern), root + "/media/Clips/fwd.avi");
+    EXPECT_EQ(NativePathOf("d:\\clips/FWD.AVI", prefix.dir(), kWestern), root + "/media/Clips/fwd.avi");
+    for (const char* unc : {"\\\\server\\share\\x.txt", "\\\\SERVER\\Share\\X.TXT"}) {
+        const std::optional<std::string> native = NativePathOf(unc, prefix.dir(), kWestern);
+        ASSERT_TRUE(native) << unc;
+        EXPECT_EQ(std::filesystem::canonical(*native).string(), root + "/shared/x.txt") << unc;
+    }
+    EXPECT_EQ(NativePathOf("\\\\server", prefix.dir(), kWestern), std::nullopt) << "a server is no folder";
+    EXPECT_EQ(NativePathOf("\\\\server\\other\\x.txt", prefix.dir(), kWestern), std::nullopt);
+    EXPECT_EQ(NativePathOf("\\\\elsewhere\\share\\x.txt", prefix.dir(), kWestern), std::nullopt);
+    EXPECT_EQ(NativePathOf("Q:\\FILES\\gone.zip", prefix.dir(), kWestern), std::nullopt);
 }
 
 } // namespace

@@ -18,7 +18,7 @@ case_name=$1 probes=$3 prefix=$4
 # are in the probes' format.
 client=$case_name offer=three_packs
 case "$case_name" in
-odd_names | dos_paths | code_page_text)
+odd_names | dos_paths | code_page_text | edge_names | dos_forms | unmapped_drive | code_page_932 | code_page_1251)
     client=header_after_aliases offer=$case_name
     ;;
 esac
@@ -136,6 +136,10 @@ esac
 # SEND rules name the files of named_by_rules, and send/ in the program folder holds the links "LINK -> TARGET".
 # An offer of its own names the rules of remote.add, in place of those the client's case gives for the three packs.
 disk= links= load_notice=no shown_rule_key= shown_rule= offer_dis= shown_offer=
+# The Unix locale of the Wine side and the ANSI code page it gives; "dosdevices" entries "NAME -> TARGET" the case
+# adds to the prefix; and what the check before Save shows: nothing ("no"), findings to save anyway ("save"), or
+# findings that stop the save ("cancel"), after which nothing of the client's may have been written.
+wine_locale=C.UTF-8 acp=1252 devices= check_window=no
 case "$offer" in
 three_packs)
     list=$(cat <<'EOF'
@@ -153,7 +157,6 @@ odd_names)
     # Names as a Linux user has them: blanks in folders and files, accents in UTF-8, |, $, %, a character that
     # Windows-1252 lacks, and a Latin-1 name that is no UTF-8. Two names of pack 1 meet, without regard to case, once
     # made safe. Every size differs, so a link to the wrong file shows.
-    load_notice=yes
     list=$(cat <<'EOF'
 pack 0 8600 Music
 file 4100 @N@My Music/Track One.mp3
@@ -210,7 +213,6 @@ EOF
 dos_paths)
     # A list made on Windows: DOS paths in Windows-1252, in any case, one with blanks; the files are copied into the
     # prefix's drive_c with names as Wine keeps them (UTF-8, their own case).
-    load_notice=yes
     list=$(cat <<'EOF'
 pack 0 3350 Utilities
 file 2040 C:\OFFER\UTIL\PKZ204G.EXE
@@ -282,6 +284,181 @@ EOF
 EOF
 )
     ;;
+edge_names)
+    # Names Windows cannot take, or takes as another file, each that could open another beside a decoy of the same
+    # size; a path longer than CreateFileA opens; and pack 2 with a file but no description, which the check before
+    # Save names and Save gives no link. @E@ stands for a blank that ends a name.
+    check_window=save
+    list=$(cat <<'EOF'
+pack 0 1200 Odd
+file 100 @N@watch?v=abc.html
+file 100 @N@x<y>.txt
+file 100 @N@a*b.txt
+file 200 @N@notes.
+file 300 @N@song@E@
+file 400 @N@my notes.
+pack 0 500
+file 500 @N@Not Offered.txt
+pack 0 800 Deep
+file 800 @N@@L@/long.bin
+EOF
+)
+    disk=$(cat <<'EOF'
+200 @N@notes
+300 @N@song
+400 @N@my notes
+400 @N@my_notes
+EOF
+)
+    remote_add=$(cat <<'EOF'
+section Commands
+section Events
+entry [Commands] cm0=1:XDCC SEND #1:/dcc send *1:$nick @P@send\1\watch_v=abc.html @P@send\1\x_y_.txt @P@send\1\a_b.txt @P@send\1\notes_ @P@send\1\song_ @P@send\1\my_notes_
+entry [Commands] cm1=1:XDCC SEND #3:/dcc send *1:$nick @P@send\3\long.bin
+entry [Commands] cm2=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
+entry [Commands] cm3=1:XDCC LIST:/NOTICE *1:$nick FILES OFFERED: #1 Odd [6 file(s), 1kb]  #3 Deep [1 file(s), 0kb]
+entry [Events] ev0=1:ON TEXT:=XDCC SEND #1:?:/closemsg $1 | /dcc send *1:$nick @P@send\1\watch_v=abc.html @P@send\1\x_y_.txt @P@send\1\a_b.txt @P@send\1\notes_ @P@send\1\song_ @P@send\1\my_notes_
+entry [Events] ev1=1:ON TEXT:=XDCC SEND #3:?:/closemsg $1 | /dcc send *1:$nick @P@send\3\long.bin
+entry [Events] ev2=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /NOTICE *1:$nick FILES OFFERED: #1 Odd [6 file(s), 1kb]  #3 Deep [1 file(s), 0kb]
+EOF
+)
+    named_by_rules=$(cat <<'EOF'
+@P@send\1\a_b.txt
+@P@send\1\my_notes_
+@P@send\1\notes_
+@P@send\1\song_
+@P@send\1\watch_v=abc.html
+@P@send\1\x_y_.txt
+@P@send\3\long.bin
+EOF
+)
+    links=$(cat <<'EOF'
+send/1/a_b.txt -> @N@a*b.txt
+send/1/my_notes_ -> @N@my notes.
+send/1/notes_ -> @N@notes.
+send/1/song_ -> @N@song@E@
+send/1/watch_v=abc.html -> @N@watch?v=abc.html
+send/1/x_y_.txt -> @N@x<y>.txt
+send/3/long.bin -> @N@@L@/long.bin
+EOF
+)
+    ;;
+dos_forms)
+    # DOS paths in forward slashes and through a UNC share, as Wine opens them: drive D: and \\server\share lead to
+    # folders of the case.
+    devices=$(cat <<'EOF'
+d: -> @N@media
+unc/server/share -> @N@share
+EOF
+)
+    list=$(cat <<'EOF'
+pack 0 1300 Forms
+file 600 D:/MEDIA/fwd.avi
+file 700 \\server\share\x.txt
+EOF
+)
+    disk=$(cat <<'EOF'
+600 @N@media/MEDIA/fwd.avi
+700 @N@share/x.txt
+EOF
+)
+    remote_add=$(cat <<'EOF'
+section Commands
+section Events
+entry [Commands] cm0=1:XDCC SEND #1:/dcc send *1:$nick D:/MEDIA/fwd.avi \\server\share\x.txt
+entry [Commands] cm1=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
+entry [Commands] cm2=1:XDCC LIST:/NOTICE *1:$nick FILES OFFERED: #1 Forms [2 file(s), 1kb]
+entry [Events] ev0=1:ON TEXT:=XDCC SEND #1:?:/closemsg $1 | /dcc send *1:$nick D:/MEDIA/fwd.avi \\server\share\x.txt
+entry [Events] ev1=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /NOTICE *1:$nick FILES OFFERED: #1 Forms [2 file(s), 1kb]
+EOF
+)
+    named_by_rules='D:/MEDIA/fwd.avi|\\server\share\x.txt'
+    ;;
+unmapped_drive)
+    # A DOS path on a drive that Wine does not map: the check before Save names it, and cancelling there writes none
+    # of the client's files.
+    check_window=cancel
+    list=$(cat <<'EOF'
+pack 0 100 Gone
+file 100 Q:\FILES\gone.zip
+EOF
+)
+    ;;
+code_page_932)
+    # A prefix in code page 932, where the second byte of ソ (83 5C), 表 (95 5C), 能 (94 5C) and 十 (8F 5C) is that
+    # of "\": a list made on Windows with DOS paths and a description in its bytes, and a native name.
+    wine_locale=ja_JP.UTF-8 acp=932
+    list=$(cat <<'EOF'
+pack 0 3000 @x83@@x5C@@x83@@x74@@x83@@x67@@x95@@x5C@
+file 1000 C:\OFFER\@x83@@x5C@@x83@@x74@@x83@@x67@\@x95@@x5C@.txt
+file 1100 C:\OFFER\@x83@@x5C@@x83@@x74@@x83@@x67@\@x94@@x5C@ @x8F@@x5C@.txt
+file 900 @N@十表.txt
+EOF
+)
+    disk=$(cat <<'EOF'
+1000 @C@OFFER/ソフト/表.txt
+1100 @C@OFFER/ソフト/能 十.txt
+EOF
+)
+    remote_add=$(cat <<'EOF'
+section Commands
+section Events
+entry [Commands] cm0=1:XDCC SEND #1:/dcc send *1:$nick C:\OFFER\@x83@@x5C@@x83@@x74@@x83@@x67@\@x95@@x5C@.txt @P@send\1\@x94@@x5C@_@x8F@@x5C@.txt @F@@x8F@@x5C@@x95@@x5C@.txt
+entry [Commands] cm1=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
+entry [Commands] cm2=1:XDCC LIST:/NOTICE *1:$nick FILES OFFERED: #1 @x83@@x5C@@x83@@x74@@x83@@x67@@x95@@x5C@ [3 file(s), 3kb]
+entry [Events] ev0=1:ON TEXT:=XDCC SEND #1:?:/closemsg $1 | /dcc send *1:$nick C:\OFFER\@x83@@x5C@@x83@@x74@@x83@@x67@\@x95@@x5C@.txt @P@send\1\@x94@@x5C@_@x8F@@x5C@.txt @F@@x8F@@x5C@@x95@@x5C@.txt
+entry [Events] ev1=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /NOTICE *1:$nick FILES OFFERED: #1 @x83@@x5C@@x83@@x74@@x83@@x67@@x95@@x5C@ [3 file(s), 3kb]
+EOF
+)
+    named_by_rules=$(cat <<'EOF'
+C:\OFFER\@x83@@x5C@@x83@@x74@@x83@@x67@\@x95@@x5C@.txt
+@P@send\1\@x94@@x5C@_@x8F@@x5C@.txt
+@F@@x8F@@x5C@@x95@@x5C@.txt
+EOF
+)
+    links='send/1/能_十.txt -> @C@OFFER/ソフト/能 十.txt'
+    ;;
+code_page_1251)
+    # A prefix in code page 1251: native names in it, one ending in a dot beside a decoy of the same size, one with
+    # "?" and a character 1251 lacks, a DOS path and a description in its bytes (which does not end in one: bash
+    # reads a byte of a longer UTF-8 form, and the line break after it, as one character).
+    wine_locale=ru_RU.UTF-8 acp=1251
+    list=$(cat <<'EOF'
+pack 0 2200 @xCE@@xF2@@xF7@@xB8@@xF2@@xFB@ 2024
+file 500 @N@Отчёт.txt
+file 600 @N@заметки.
+file 400 @N@Café?.txt
+file 700 C:\@xCE@@xD2@@xD7@@xA8@@xD2@@xDB@\@xE8@@xF2@@xEE@@xE3@.txt
+EOF
+)
+    disk=$(cat <<'EOF'
+600 @N@заметки
+700 @C@ОТЧЁТЫ/итог.txt
+EOF
+)
+    remote_add=$(cat <<'EOF'
+section Commands
+section Events
+entry [Commands] cm0=1:XDCC SEND #1:/dcc send *1:$nick @F@@xCE@@xF2@@xF7@@xB8@@xF2@.txt @P@send\1\@xE7@@xE0@@xEC@@xE5@@xF2@@xEA@@xE8@_ @P@send\1\Caf__.txt C:\@xCE@@xD2@@xD7@@xA8@@xD2@@xDB@\@xE8@@xF2@@xEE@@xE3@.txt
+entry [Commands] cm1=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
+entry [Commands] cm2=1:XDCC LIST:/NOTICE *1:$nick FILES OFFERED: #1 @xCE@@xF2@@xF7@@xB8@@xF2@@xFB@ 2024 [4 file(s), 2kb]
+entry [Events] ev0=1:ON TEXT:=XDCC SEND #1:?:/closemsg $1 | /dcc send *1:$nick @F@@xCE@@xF2@@xF7@@xB8@@xF2@.txt @P@send\1\@xE7@@xE0@@xEC@@xE5@@xF2@@xEA@@xE8@_ @P@send\1\Caf__.txt C:\@xCE@@xD2@@xD7@@xA8@@xD2@@xDB@\@xE8@@xF2@@xEE@@xE3@.txt
+entry [Events] ev1=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /NOTICE *1:$nick FILES OFFERED: #1 @xCE@@xF2@@xF7@@xB8@@xF2@@xFB@ 2024 [4 file(s), 2kb]
+EOF
+)
+    named_by_rules=$(cat <<'EOF'
+@F@@xCE@@xF2@@xF7@@xB8@@xF2@.txt
+@P@send\1\@xE7@@xE0@@xEC@@xE5@@xF2@@xEA@@xE8@_
+@P@send\1\Caf__.txt
+C:\@xCE@@xD2@@xD7@@xA8@@xD2@@xDB@\@xE8@@xF2@@xEE@@xE3@.txt
+EOF
+)
+    links=$(cat <<'EOF'
+send/1/Caf__.txt -> @N@Café?.txt
+send/1/заметки_ -> @N@заметки.
+EOF
+)
+    ;;
 esac
 # Every case opens the four files the aliases name and the program.
 named_by_aliases='@P@numofile.dis|@P@offer.dis|@P@pkwwin|@P@remote.add|@P@remote.old'
@@ -301,6 +478,11 @@ end_case() {
         kill "$started_pid" 2>/dev/null
     fi
     rm -rf "$windows/mirc.ini" "${made_in_prefix[@]}"
+    # The next case starts from the prefix's own code page.
+    if [ "$acp" != 1252 ]; then
+        WINEPREFIX="$prefix" LC_ALL=C.UTF-8 wine "$probes/ini_view.exe" >/dev/null 2>&1
+        WINEPREFIX="$prefix" wineserver -w
+    fi
     end_world
 }
 trap end_case EXIT
@@ -327,12 +509,19 @@ with_bytes() {
     done
     printf '%s' "$done_part$text"
 }
+# A folder path of 261 characters for @L@: with the folder of the files, more than CreateFileA opens.
+long_folder=$(printf '%0130d' 0 | tr 0 d)/$(printf '%0130d' 0 | tr 0 e)
 placed() {
     local text=${1//@P@/"$client_program"}
+    text=${text//@L@/"$long_folder"}
     text=${text//@F@/"$client_files"}
     text=${text//@N@/"$files/"}
     with_bytes "${text//@C@/"$drive_c"}"
     printf '\n'
+}
+# A blank that ends a name (@E@), once a line has been read: reading drops the blanks that end a line.
+ended() {
+    printf '%s' "${1//@E@/ }"
 }
 
 # The offered files, and the files of disk; the folders made in the prefix go with the case.
@@ -347,17 +536,31 @@ make_file() {
 }
 while read -r kind size path; do
     if [ "$kind" = file ] && [ "${path:0:1}" = / ]; then
-        make_file "$size" "$path"
+        make_file "$size" "$(ended "$path")"
     fi
 done <<<"$(placed "$list")"
 while read -r size path; do
     if [ -n "$size" ]; then
-        make_file "$size" "$path"
+        make_file "$size" "$(ended "$path")"
     fi
 done <<<"$(placed "$disk")"
+# The case's dosdevices entries, removed with it.
+while read -r name arrow target; do
+    if [ -n "$name" ]; then
+        [ -e "$prefix/dosdevices/${name%%/*}" ] || made_in_prefix+=("$prefix/dosdevices/${name%%/*}")
+        mkdir -p "$target" "$(dirname "$prefix/dosdevices/$name")"
+        ln -sfn "$target" "$prefix/dosdevices/$name"
+        made_in_prefix+=("$prefix/dosdevices/$name")
+    fi
+done <<<"$(placed "$devices")"
 
 export QT_QPA_PLATFORM=xcb WINEPREFIX="$prefix" WINEDEBUG=-all HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# Wine takes the code page from the Unix locale it starts in and writes it into the prefix, where pkwwin reads it.
+if [ "$acp" != 1252 ]; then
+    LC_ALL=$wine_locale wine "$probes/ini_view.exe" >/dev/null 2>&1 || true
+    wineserver -w
+fi
 step() {
     echo "[${SECONDS}s] $*" >&2
 }
@@ -412,7 +615,7 @@ list_line() {
             list_line "$first" "${description# }" "${rest%% *}"
             ;;
         file)
-            printf '"%s","%s"\r\n' "$rest" "$first"
+            printf '"%s","%s"\r\n' "$(ended "$rest")" "$first"
             ;;
         esac
     done <<<"$(placed "$list")"
@@ -432,12 +635,45 @@ if [ "$load_notice" = yes ]; then
 fi
 main=$(wait_for_window "Packwise for Windows")
 click_twips "$main" 6300 4590 3135 420 # Save Offer List
-keys_to_window "$(wait_for_window "Save")" Return
+# The check before Save shows its window only when it finds something, and then before anything is written.
+check_seen=no
+shown=$(wait_for_window "(Save|Check Before Saving)")
+if [ "$(xdotool getwindowname "$shown")" = "Check Before Saving" ]; then
+    check_seen=yes
+    case "$check_window" in
+    save)
+        keys_to_window "$shown" alt+s # Save anyway
+        keys_to_window "$(wait_for_window "Save")" Return
+        ;;
+    cancel)
+        keys_to_window "$shown" Escape
+        ;;
+    *)
+        fail "the check before Save found something in case $case_name"
+        ;;
+    esac
+else
+    keys_to_window "$shown" Return
+fi
 exit_program "$main"
 
 # ---- What the client sees.
 step "what the client sees"
 failures=0
+if [ "$check_window" != no ] && [ "$check_seen" = no ]; then
+    echo "the check before Save found nothing in case $case_name" >&2
+    failures=$((failures + 1))
+fi
+if [ "$check_window" = cancel ]; then
+    # Cancelled at the check: the list file and the client's files are as they were.
+    for name in remote.add remote.old offer.dis numofile.dis; do
+        [ ! -e "$program/$name" ] || { echo "a cancelled Save wrote $name" >&2; failures=$((failures + 1)); }
+    done
+    cmp -s "$work/list.ini" "$program/pkw1.ini" || { echo "a cancelled Save wrote pkw1.ini" >&2; failures=$((failures + 1)); }
+    [ "$failures" -eq 0 ] || fail "$failures of the client's views differ in case $case_name"
+    echo "PASS: the client's view, $case_name"
+    exit 0
+fi
 check() {
     local what=$1 expected=$2 actual=$3
     if ! diff -u --label "expected $what" --label "seen by the client: $what" <(printf '%s\n' "$expected") \
@@ -448,15 +684,15 @@ check() {
 }
 # The probes read files and need no display; only /rpk starts a program with windows.
 probe() {
-    env -u DISPLAY wine "$probes/$1.exe" "${@:2}" 2>>"$work/wine.log"
+    env -u DISPLAY LC_ALL="$wine_locale" wine "$probes/$1.exe" "${@:2}" 2>>"$work/wine.log"
 }
 
 for name in remote.add remote.old offer.dis numofile.dis; do
     [ -f "$program/$name" ] || fail "Save wrote no $name: $(ls "$program")"
 done
-# The tables hold the client's text in Windows-1252, the code page of the prefix's Windows (registry keys match
-# without regard to case: Wine 8 writes "Codepage").
-check "the prefix's ANSI code page" '"ACP"="1252"' \
+# The tables hold the client's text in the code page of the prefix's Windows, Windows-1252 unless the case says
+# otherwise (registry keys match without regard to case: Wine 8 writes "Codepage").
+check "the prefix's ANSI code page" "\"ACP\"=\"$acp\"" \
     "$(sed -n '/^\[System\\\\CurrentControlSet\\\\Control\\\\Nls\\\\CodePage\]/I,/^\[/p' "$prefix/system.reg" |
         grep -a '^"ACP"=')"
 # Save keeps the list as it was prepared, real paths and 8-bit text included.
@@ -483,12 +719,16 @@ for name in remote.add remote.old; do
 done
 
 # The Linux file that Wine opens for a path as the client names it: its drive leads through the prefix's
-# dosdevices (z: to /, c: to drive_c); the names are Windows-1252 text, and Wine finds each one without regard to
+# dosdevices (z: to /, c: to drive_c); the names are text of its code page, and Wine finds each one without regard to
 # case.
 native_of() {
-    local path=$1 letter=${1:0:1} native part entry found name
+    local path=$1 letter=${1:0:1} native part entry found name rest=${1:3}
     native="$prefix/dosdevices/${letter,,}:"
-    IFS='\' read -ra parts <<<"$(printf '%s' "${path:3}" | iconv -f CP1252 -t UTF-8)"
+    # A UNC path leads through dosdevices/unc/; "/" parts names as "\" does.
+    if [ "${path:0:2}" = '\\' ]; then
+        native="$prefix/dosdevices/unc" rest=${path:2}
+    fi
+    IFS='\' read -ra parts <<<"$(printf '%s' "$rest" | iconv -f "CP$acp" -t UTF-8 | tr / '\\')"
     for part in "${parts[@]}"; do
         found=$native/$part
         if [ ! -e "$found" ]; then
@@ -530,9 +770,23 @@ check "files the aliases name" "$(sorted "$(placed "${named_by_aliases//|/$'\n'}
     "$(grep -a '^path ' <<<"$by_aliases" | opened)"
 check "files the SEND rules name" "$(sorted "$(placed "${named_by_rules//|/$'\n'}")")" \
     "$(grep -a '^path ' <<<"$by_rules" | opened)"
+# Each opens as the file it names, not another one beside it of the same size: its first bytes are its Linux file's.
+other_files() {
+    local line rest hex path linux
+    while read -r line; do
+        rest=${line#path }
+        [[ $rest == *" error "* ]] && continue
+        hex=${rest##* } rest=${rest% *}
+        path=${rest% *}
+        linux=$(head -c 16 "$(native_of "$path")" 2>/dev/null | od -An -tx1 | tr -d ' \n')
+        [ "$hex" = "$linux" ] || printf '%s opens another file: %s; Linux: %s\n' "$path" "$hex" "$linux"
+    done | LC_ALL=C sort -u
+}
+first_bytes=$(probe named_paths "$(client_path "$program/remote.add")" rules first-bytes)
+check "files the SEND rules open, by their first bytes" "" "$(grep -a '^path ' <<<"$first_bytes" | other_files)"
 # No named path holds |, $, % or a byte outside the code page (a blank has split it, and its parts do not open).
 check "unsafe paths" "" "$(printf '%s\n' "$by_aliases" "$by_rules" | grep -a '^!' | LC_ALL=C sort -u || true)"
-check "links in send/" "$(sorted "$(placed "$links")")" \
+check "links in send/" "$(sorted "$(ended "$(placed "$links")")")" \
     "$(cd "$program" && if [ -d send ]; then find send -type l -printf '%p -> %l\n' | LC_ALL=C sort; fi)"
 
 # What the client shows of the offer's text, decoded in its code page.
@@ -553,7 +807,7 @@ started_by() {
     done
     return 1
 }
-run=$(wine "$probes/run_rpk.exe" "$ini" 2>>"$work/wine.log" || true)
+run=$(LC_ALL=$wine_locale wine "$probes/run_rpk.exe" "$ini" 2>>"$work/wine.log" || true)
 check "/rpk" "$(placed "run @P@pkwwin 33")" "$run"
 if [ "${run##* }" = 33 ]; then
     for tries in $(seq 100); do

@@ -345,6 +345,38 @@ TEST_F(Picker, TheDriveBoxListsWinesDrivesFirst) {
     Pick();
 }
 
+// In code page 932 the second byte of \u30bd (83 5C) and \u8868 (95 5C) is that of "\\"; a path in forward slashes
+// and a UNC path are DOS paths Wine opens too.
+TEST_F(Picker, ATypedDosPathInADoubleByteCodePageOrAnotherFormIsFound) {
+    test::TempDir prefix;
+    std::filesystem::create_directories(prefix.path() / "drive_c" / "OFFER" / "\xe3\x82\xbd\xe3\x83\x95\xe3\x83\x88");
+    std::filesystem::create_directories(prefix.path() / "dosdevices" / "unc" / "server" / "share");
+    std::filesystem::create_directory_symlink("../drive_c", prefix.path() / "dosdevices" / "c:");
+    test::WriteFile(prefix.file("drive_c/OFFER/\xe3\x82\xbd\xe3\x83\x95\xe3\x83\x88/\xe8\xa1\xa8.txt"), "1234");
+    test::WriteFile(prefix.file("dosdevices/unc/server/share/x.txt"), "x");
+    picker.SetDosDrives(prefix.dir(), "932");
+    const auto typeAndOk = [this](const QString& typed) {
+        script.OnNextDialog([typed](QDialog& dialog) {
+            auto& box = Child<QLineEdit>(dialog, "Text1");
+            test::GiveFocus(box);
+            box.clear();
+            test::TypeCharacters(box, typed);
+            ClickChild(dialog, "FileOK");
+            if (dialog.isVisible()) {
+                dialog.reject();
+            }
+        });
+        Pick();
+    };
+    typeAndOk(QStringLiteral("C:\\OFFER\\\u30bd\u30d5\u30c8\\\u8868.txt"));
+    EXPECT_EQ(picked, "C:\\OFFER\\\x83\x5c\x83\x74\x83\x67\\\x95\x5c.txt");
+    typeAndOk(QStringLiteral("C:/offer/\u30bd\u30d5\u30c8/\u8868.txt"));
+    EXPECT_EQ(picked, "C:/offer/\x83\x5c\x83\x74\x83\x67/\x95\x5c.txt");
+    typeAndOk(QStringLiteral("\\\\server\\share\\x.txt"));
+    EXPECT_EQ(picked, "\\\\server\\share\\x.txt");
+    EXPECT_TRUE(script.Messages().empty());
+}
+
 struct CloseRow {
     const char* name;
     std::function<void(QDialog&)> close;

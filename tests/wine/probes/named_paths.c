@@ -2,11 +2,26 @@
    in the first aliases section of a client INI file, and the paths after "/dcc send *1:$nick " in the first
    commands and events sections of a remote script, split at blanks as the client splits them. Prints
    "path PATH SIZE" for each one that opens, "path PATH error CODE" for each one that does not, and
-   "! unsafe PATH: WHY" for each one that holds what the client would not take as part of one file name.
-   Usage: named_paths FILE aliases|rules */
+   "! unsafe PATH: WHY" for each one that holds what the client would not take as part of one file name. With
+   "first-bytes", each that opens is followed by its first 16 bytes in hex, to tell apart files of one size.
+   Usage: named_paths FILE aliases|rules [first-bytes] */
 #include "client_ini.h"
 
 static char entries[PROBE_BUFFER];
+static int show_first_bytes;
+
+/* " " and up to 16 bytes from the start of `file` in hex, or nothing. */
+static void print_first_bytes(HANDLE file) {
+    unsigned char bytes[16];
+    DWORD read = 0;
+    if (!show_first_bytes || !ReadFile(file, bytes, sizeof bytes, &read, NULL)) {
+        return;
+    }
+    printf(" ");
+    for (DWORD i = 0; i < read; ++i) {
+        printf("%02x", bytes[i]);
+    }
+}
 
 /* Why the client would not read `name` as one file name in a command line, or NULL: "|" ends a command, "$" and
    "%" start identifiers and variables, and a byte that is no character of the ANSI code page is read as a control
@@ -46,7 +61,9 @@ static void open_path(const char* path, size_t length) {
     if (!GetFileSizeEx(file, &size)) {
         printf("path %s error %lu\n", name, GetLastError());
     } else {
-        printf("path %s %lld\n", name, (long long)size.QuadPart);
+        printf("path %s %lld", name, (long long)size.QuadPart);
+        print_first_bytes(file);
+        printf("\n");
     }
     CloseHandle(file);
 }
@@ -77,10 +94,12 @@ static void open_words_after(const char* text, const char* command) {
 
 int main(int argc, char** argv) {
     plain_output();
-    if (argc != 3 || (strcmp(argv[2], "aliases") != 0 && strcmp(argv[2], "rules") != 0)) {
-        fprintf(stderr, "usage: named_paths FILE aliases|rules\n");
+    if (argc < 3 || argc > 4 || (strcmp(argv[2], "aliases") != 0 && strcmp(argv[2], "rules") != 0) ||
+        (argc == 4 && strcmp(argv[3], "first-bytes") != 0)) {
+        fprintf(stderr, "usage: named_paths FILE aliases|rules [first-bytes]\n");
         return 2;
     }
+    show_first_bytes = argc == 4;
     const char* file = argv[1];
     if (strcmp(argv[2], "aliases") == 0) {
         for (const char* entry = section_entries(file, "aliases", entries); *entry; entry = next_entry(entry)) {
