@@ -1,9 +1,8 @@
 #include "clientscript/ClientFiles.h"
 
+#include "clientini/StableRead.h"
 #include "clientscript/DisplayFiles.h"
 #include "clientscript/RemoteMerge.h"
-#include "platform/EightBitText.h"
-#include "platform/LineReader.h"
 #include "platform/LineStreams.h"
 #include "platform/Links.h"
 #include "platform/Posix.h"
@@ -71,44 +70,32 @@ ClientFiles::ClientFiles(const OfferList& list, const Environment& env, SendPlan
     if (!plan_.unoffered.empty()) {
         return;
     }
-    // mIRC rewrites its own INI file now and then; a file read while it changed may hold only some of the user's
-    // rules, so it is read again, and at last refused.
-    for (int attempt = 1;; ++attempt) {
+    // mIRC rewrites its own INI file in place now and then: rules are taken only from a read that is the whole file.
+    status_ = ReadStably(iniPath, [&](IniLines& lines) -> FileStatus {
         for (std::size_t i = 0; i < files_.size(); ++i) {
             writers_[i] = &files_[i].emplace(programDir_ + kClientFileNames[i]);
         }
         AtomicWriter& remoteAdd = *writers_[0];
         AtomicWriter& remoteOld = *writers_[1];
-
         FileLineSink addSink(remoteAdd);
         FileLineSink oldSink(remoteOld);
         RemoteMerge merge(list, plan_, addSink, oldSink);
-        LineReader reader(iniPath);
-        EightBitTextCheck text;
         std::string line;
-        while (!remoteAdd.Status() && !remoteOld.Status() && text.IsEightBit() && reader.Next(line)) {
-            text.Look(line);
-            if (text.IsEightBit()) {
-                merge.Line(line);
-            }
+        while (!remoteAdd.Status() && !remoteOld.Status() && lines.Next(line)) {
+            merge.Line(line);
         }
-        // Rules read from UTF-16 text would be neither the user's rules nor text the client reads.
-        status_ = text.IsEightBit() ? reader.Status() : NotEightBitText(reader.Path());
-        // Asked once: a second look could see a change the first did not, and read again past the last attempt.
-        const bool changed = !status_ && reader.ChangedSinceOpened();
-        if (changed && attempt >= kReadAttempts) {
-            status_ = ChangedWhileRead(reader.Path());
+        if (!lines.Status()) {
+            merge.Finish();
         }
-        if (status_) {
-            for (AtomicWriter* writer : writers_) {
+        return std::nullopt; // a file that could not be written is reported by its writer
+    });
+    if (status_) {
+        for (AtomicWriter* writer : writers_) {
+            if (writer != nullptr) {
                 writer->Discard();
             }
-            return;
         }
-        if (!changed) {
-            merge.Finish();
-            break;
-        }
+        return;
     }
     WriteLines(*writers_[2], SummaryDisplayLines(list));
     WriteLines(*writers_[3], OfferDisplayLines(list));

@@ -1,8 +1,8 @@
 #include "clientscript/RemoteMerge.h"
 
+#include "clientini/IniSections.h"
 #include "clientscript/RuleBlocks.h"
 #include "platform/Ascii.h"
-#include "platform/IniSections.h"
 
 #include <cstring>
 
