@@ -24,10 +24,10 @@ public:
             Header(*name, line);
         } else if (inAliases_ && IsAliasLine(line)) {
             AliasLine(line);
-        } else if (IsOptionsLine(line)) {
+        } else if (inOptions_ && IsOptionsLine(line)) {
             ReadClientOptionFlag(line, flag_);
             Write(line);
-        } else if (IsOptions2Line(line)) {
+        } else if (inOptions_ && IsOptions2Line(line)) {
             scratch_ = line;
             ForceClientOption2(scratch_);
             Write(scratch_);
@@ -62,6 +62,10 @@ private:
     void Header(std::string_view name, const std::string& line) {
         EndOfSection();
         inAliases_ = ini_sections::NameIs(name, "ALIASES");
+        // The client reads its options from the first options section alone; an "options=" line elsewhere (the
+        // tooltip options, say) is another setting.
+        inOptions_ = !optionsSeen_ && ini_sections::NameIs(name, "OPTIONS");
+        optionsSeen_ = optionsSeen_ || inOptions_;
         out_.WriteLine(line);
         if (inAliases_ && place_ == Place::NoAliasesSection) {
             place_ = Place::AfterHeader;
@@ -132,6 +136,8 @@ private:
     std::int64_t aliasCounter_ = 0;
     bool insertPending_ = false;
     bool inAliases_ = false;
+    bool inOptions_ = false;
+    bool optionsSeen_ = false;
     bool lineSeen_ = false;
     Place place_ = Place::NoAliasesSection;
     std::vector<std::string> held_;
