@@ -1,5 +1,6 @@
 #include "clientscript/ClientFiles.h"
 
+#include "clientini/IniPath.h"
 #include "clientini/StableRead.h"
 #include "clientscript/DisplayFiles.h"
 #include "clientscript/RemoteMerge.h"
@@ -55,6 +56,14 @@ void RemoveStaleLinks(const SendPlan& plan, const std::string& programDir) {
     }
 }
 
+// A rule of a UTF-8 client INI file that the scripts, in the client's code page, cannot hold: written with another
+// character in its place, it would run as another rule.
+FileError UnwritableRule(const std::string& path, const std::string& rule, const CodePage& codePage) {
+    return FileError{FileAction::Read, path,
+                     "It is UTF-8 text, and a rule in it holds a character that " + codePage.Name() +
+                         ", the code page of mIRC's remote scripts, lacks: " + rule};
+}
+
 } // namespace
 
 ClientFiles::ClientFiles(const OfferList& list, const Environment& env, SendPlan sends)
@@ -70,8 +79,13 @@ ClientFiles::ClientFiles(const OfferList& list, const Environment& env, SendPlan
     if (!plan_.unoffered.empty()) {
         return;
     }
+    std::string native;
+    if ((status_ = NativeIniPath(iniPath, env, native))) {
+        return;
+    }
+    const CodePage codePage(env.CodePage);
     // mIRC rewrites its own INI file in place now and then: rules are taken only from a read that is the whole file.
-    status_ = ReadStably(iniPath, [&](IniLines& lines) -> FileStatus {
+    status_ = ReadStably(native, [&](IniLines& lines) -> FileStatus {
         for (std::size_t i = 0; i < files_.size(); ++i) {
             writers_[i] = &files_[i].emplace(programDir_ + kClientFileNames[i]);
         }
@@ -81,8 +95,14 @@ ClientFiles::ClientFiles(const OfferList& list, const Environment& env, SendPlan
         FileLineSink oldSink(remoteOld);
         RemoteMerge merge(list, plan_, addSink, oldSink);
         std::string line;
-        while (!remoteAdd.Status() && !remoteOld.Status() && lines.Next(line)) {
+        for (bool first = true; !remoteAdd.Status() && !remoteOld.Status() && lines.Next(line); first = false) {
+            if (first && lines.IsUtf8()) {
+                merge.CopyFromUtf8(codePage);
+            }
             merge.Line(line);
+        }
+        if (merge.Unwritable()) {
+            return UnwritableRule(lines.Path(), *merge.Unwritable(), codePage);
         }
         if (!lines.Status()) {
             merge.Finish();

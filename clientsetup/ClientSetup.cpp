@@ -1,5 +1,6 @@
 #include "clientsetup/ClientSetup.h"
 
+#include "clientini/IniPath.h"
 #include "clientini/StableRead.h"
 #include "clientsetup/IniRewrite.h"
 #include "model/ListFile.h"
@@ -7,6 +8,8 @@
 #include "platform/ClientView.h"
 #include "platform/Files.h"
 #include "platform/Posix.h"
+
+#include <algorithm>
 
 namespace pkw {
 namespace {
@@ -28,10 +31,10 @@ std::string NewListOnePath(const std::string& programDir) {
 
 // Streams the client INI file's lines through the rewrite into a replacement beside it; the old file stays as it
 // is until the replacement is committed. `flag` is read from the "OPTIONS=" line.
-FileStatus RewriteIniInto(const std::string& clientProgramDir, const std::string& clientExecutable, IniLines& lines,
+FileStatus RewriteIniInto(const AliasPaths& inCodePage, const AliasPaths& inUtf8, IniLines& lines,
                           AtomicWriter& rewritten, std::string& flag) {
     FileLineSink out(rewritten);
-    flag = RewriteClientIni(lines, out, clientProgramDir, clientExecutable);
+    flag = RewriteClientIni(lines, out, inCodePage, inUtf8);
     // A file that cannot be read is reported as such, before a replacement that could not be started.
     return lines.Status() ? lines.Status() : rewritten.Status();
 }
@@ -43,6 +46,12 @@ std::optional<std::string> NameInAlias(const std::string& path, const CodePage& 
         return std::nullopt;
     }
     return ClientPath(path, codePage);
+}
+
+// A native path as the client names it in a file it reads as UTF-8 text: the UTF-8 bytes as they are.
+std::string InUtf8(std::string path) {
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return "Z:" + path;
 }
 
 SetupResult Failure(SetupResult::Outcome outcome, FileError error) {
@@ -64,15 +73,23 @@ SetupResult SetUpClient(const std::string& iniPath, bool resetLists, const Envir
         return refusal;
     }
 
+    // Names that NameInAlias took are valid UTF-8.
+    const AliasPaths inCodePage{*clientProgramDir, *clientExecutable};
+    const AliasPaths inUtf8{InUtf8(env.ProgramDir), InUtf8(env.ExecutablePath)};
+
     // Everything that can fail before the client INI file is replaced is tried first, the program folder included,
     // so that a failure leaves the client INI file and every list file as they were.
     // mIRC rewrites its own INI file in place now and then: only a read that is the whole file is rewritten, never
     // half of it.
+    std::string native;
+    if (FileStatus unmapped = NativeIniPath(iniPath, env, native)) {
+        return Failure(SetupResult::Outcome::NothingChanged, *unmapped);
+    }
     std::string flag = "0";
     std::optional<AtomicWriter> rewritten;
-    FileStatus read = ReadStably(iniPath, [&](IniLines& lines) -> FileStatus {
-        rewritten.emplace(iniPath, AtLink::WriteThrough);
-        if (FileStatus failed = RewriteIniInto(*clientProgramDir, *clientExecutable, lines, *rewritten, flag)) {
+    FileStatus read = ReadStably(native, [&](IniLines& lines) -> FileStatus {
+        rewritten.emplace(lines.Path(), AtLink::WriteThrough);
+        if (FileStatus failed = RewriteIniInto(inCodePage, inUtf8, lines, *rewritten, flag)) {
             return failed;
         }
         return CheckCanCreateBeside(env.ProgramDir + "pkw1.ini");

@@ -12,15 +12,20 @@ namespace {
 
 class IniRewriter {
 public:
-    IniRewriter(LineSink& out, std::string_view clientProgramDir, std::string_view clientExecutable)
+    IniRewriter(LineSink& out, const AliasPaths& inCodePage, const AliasPaths& inUtf8)
         : out_(out)
-        , programAliases_(clientProgramDir, clientExecutable) {}
+        , inUtf8_(inUtf8)
+        , programAliases_(inCodePage.programDir, inCodePage.executable) {}
 
     void Line(const std::string& line) {
         using namespace ini_lines;
         const bool firstLine = !lineSeen_;
         lineSeen_ = true;
-        if (const auto name = SectionName(firstLine ? ini_sections::WithoutUtf8Mark(line) : line)) {
+        const std::string_view unmarked = firstLine ? ini_sections::WithoutUtf8Mark(line) : line;
+        if (unmarked.size() != line.size()) {
+            programAliases_ = ProgramAliases(inUtf8_.programDir, inUtf8_.executable);
+        }
+        if (const auto name = SectionName(unmarked)) {
             Header(*name, line);
         } else if (inAliases_ && IsAliasLine(line)) {
             AliasLine(line);
@@ -132,6 +137,7 @@ private:
     }
 
     LineSink& out_;
+    const AliasPaths& inUtf8_;
     ProgramAliases programAliases_;
     std::int64_t aliasCounter_ = 0;
     bool insertPending_ = false;
@@ -149,7 +155,12 @@ private:
 
 std::string RewriteClientIni(LineSource& in, LineSink& out, std::string_view clientProgramDir,
                              std::string_view clientExecutable) {
-    IniRewriter rewriter(out, clientProgramDir, clientExecutable);
+    const AliasPaths names{std::string(clientProgramDir), std::string(clientExecutable)};
+    return RewriteClientIni(in, out, names, names);
+}
+
+std::string RewriteClientIni(LineSource& in, LineSink& out, const AliasPaths& inCodePage, const AliasPaths& inUtf8) {
+    IniRewriter rewriter(out, inCodePage, inUtf8);
     std::string line;
     while (in.Next(line)) {
         rewriter.Line(line);

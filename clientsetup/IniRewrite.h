@@ -34,4 +34,15 @@ namespace pkw {
 std::string RewriteClientIni(LineSource& in, LineSink& out, std::string_view clientProgramDir,
                              std::string_view clientExecutable);
 
+// The program's folder and executable as the client names them in its aliases.
+struct AliasPaths {
+    std::string programDir;
+    std::string executable;
+};
+
+// The same for a client INI file that may be UTF-8 text: the aliases name the program in the code page's bytes
+// (`inCodePage`), or in UTF-8 (`inUtf8`) when the file begins with a UTF-8 byte-order mark, as the client then
+// reads the whole file as UTF-8.
+std::string RewriteClientIni(LineSource& in, LineSink& out, const AliasPaths& inCodePage, const AliasPaths& inUtf8);
+
 } // namespace pkw
