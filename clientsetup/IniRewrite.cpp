@@ -1,7 +1,7 @@
 #include "clientsetup/IniRewrite.h"
 
+#include "clientini/IniLines.h"
 #include "clientsetup/ClientOptions.h"
-#include "clientsetup/IniLines.h"
 #include "clientsetup/ProgramAliases.h"
 
 #include <cstdint>
