@@ -3,8 +3,10 @@
 #include "clientini/IniSections.h"
 #include "platform/Posix.h"
 
+#include <bit>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <thread>
 #include <unistd.h>
@@ -17,6 +19,19 @@ constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ULL;
 std::uint64_t Mixed(std::uint64_t state, std::uint64_t word) {
     state = (state ^ word) * kMix;
     return state ^ (state >> 29);
+}
+
+// Eight bytes as a word, the first byte lowest, as the bytes of a word begun in one run and ended in the next are.
+std::uint64_t WordAt(const char* bytes) {
+    std::uint64_t word = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&word, bytes, sizeof word); // one load, where the loop below is eight
+    } else {
+        for (int i = 7; i >= 0; --i) {
+            word = (word << 8) | static_cast<unsigned char>(bytes[i]);
+        }
+    }
+    return word;
 }
 
 long long NowNanoseconds() {
@@ -94,11 +109,7 @@ void IniLines::Digester::Add(std::string_view bytes) {
         }
     }
     for (; at + 8 <= bytes.size(); at += 8) {
-        std::uint64_t word = 0;
-        for (int i = 7; i >= 0; --i) {
-            word = (word << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
-        }
-        state_ = Mixed(state_, word);
+        state_ = Mixed(state_, WordAt(bytes.data() + at));
     }
     for (; at < bytes.size(); ++at) {
         word_ |= std::uint64_t{static_cast<unsigned char>(bytes[at])} << (8 * inWord_);
