@@ -6,10 +6,19 @@
 #include "platform/Files.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <filesystem>
 #include <string_view>
 
 namespace pkw::bench {
 namespace {
+
+// Dates the file's last write an hour back, as a file mIRC wrote long ago.
+void LeaveAlone(const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1),
+                                     ignored);
+}
 
 constexpr std::int64_t kSizes[] = {64 << 10, 1 << 20, 16 << 20, 128 << 20};
 
@@ -17,11 +26,18 @@ void Run(benchmark::State& state, IniShape shape, std::int64_t size, std::string
     const BenchOffer offer = FullOffer(PreparedClientIni(shape, size), WorkDirectory("program"));
     std::int64_t length = 0;
     FileLength(offer.model.List.Settings.ClientIniPath, length);
+    const std::string& clientIni = offer.model.List.Settings.ClientIniPath;
+    LeaveAlone(clientIni);
     for (auto _ : state) {
         if (FileStatus status = RunPass(pass, offer)) {
             state.SkipWithError(("failed: " + status->path + ": " + status->reason).c_str());
             break;
         }
+        // A set-up replaces the file, which the next one would wait on as on a file mIRC has just written; a
+        // user's set-up meets a file written long before.
+        state.PauseTiming();
+        LeaveAlone(clientIni);
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * length);
     state.counters["file_bytes"] = static_cast<double>(length);

@@ -1,10 +1,10 @@
 #include "clientscript/ClientFiles.h"
 
+#include "clientini/IniPath.h"
+#include "clientini/StableRead.h"
 #include "clientscript/DisplayFiles.h"
 #include "clientscript/LeftLinks.h"
 #include "clientscript/RemoteMerge.h"
-#include "platform/EightBitText.h"
-#include "platform/LineReader.h"
 #include "platform/LineStreams.h"
 #include "platform/Links.h"
 #include "platform/Posix.h"
@@ -57,6 +57,14 @@ void RemoveStaleLinks(const SendPlan& plan, const std::string& programDir) {
     }
 }
 
+// A rule of a UTF-8 client INI file that the scripts, in the client's code page, cannot hold: written with another
+// character in its place, it would run as another rule.
+FileError UnwritableRule(const std::string& path, const std::string& rule, const CodePage& codePage) {
+    return FileError{FileAction::Read, path,
+                     "It is UTF-8 text, and a rule in it holds a character that " + codePage.Name() +
+                         ", the code page of mIRC's remote scripts, lacks: " + rule};
+}
+
 } // namespace
 
 ClientFiles::ClientFiles(const OfferList& list, const Environment& env, SendPlan sends)
@@ -72,44 +80,43 @@ ClientFiles::ClientFiles(const OfferList& list, const Environment& env, SendPlan
     if (!plan_.unoffered.empty()) {
         return;
     }
-    // mIRC rewrites its own INI file now and then; a file read while it changed may hold only some of the user's
-    // rules, so it is read again, and at last refused.
-    for (int attempt = 1;; ++attempt) {
+    std::string native;
+    if ((status_ = NativeIniPath(iniPath, env, native))) {
+        return;
+    }
+    const CodePage codePage(env.CodePage);
+    // mIRC rewrites its own INI file in place now and then: rules are taken only from a read that is the whole file.
+    status_ = ReadStably(native, [&](IniLines& lines) -> FileStatus {
         for (std::size_t i = 0; i < files_.size(); ++i) {
             writers_[i] = &files_[i].emplace(programDir_ + kClientFileNames[i]);
         }
         AtomicWriter& remoteAdd = *writers_[0];
         AtomicWriter& remoteOld = *writers_[1];
-
         FileLineSink addSink(remoteAdd);
         FileLineSink oldSink(remoteOld);
         RemoteMerge merge(list, plan_, addSink, oldSink);
-        LineReader reader(iniPath);
-        EightBitTextCheck text;
         std::string line;
-        while (!remoteAdd.Status() && !remoteOld.Status() && text.IsEightBit() && reader.Next(line)) {
-            text.Look(line);
-            if (text.IsEightBit()) {
-                merge.Line(line);
+        for (bool first = true; !remoteAdd.Status() && !remoteOld.Status() && lines.Next(line); first = false) {
+            if (first && lines.IsUtf8()) {
+                merge.CopyFromUtf8(codePage);
             }
+            merge.Line(line);
         }
-        // Rules read from UTF-16 text would be neither the user's rules nor text the client reads.
-        status_ = text.IsEightBit() ? reader.Status() : NotEightBitText(reader.Path());
-        // Asked once: a second look could see a change the first did not, and read again past the last attempt.
-        const bool changed = !status_ && reader.ChangedSinceOpened();
-        if (changed && attempt >= kReadAttempts) {
-            status_ = ChangedWhileRead(reader.Path());
+        if (merge.Unwritable()) {
+            return UnwritableRule(lines.Path(), *merge.Unwritable(), codePage);
         }
-        if (status_) {
-            for (AtomicWriter* writer : writers_) {
+        if (!lines.Status()) {
+            merge.Finish();
+        }
+        return std::nullopt; // a file that could not be written is reported by its writer
+    });
+    if (status_) {
+        for (AtomicWriter* writer : writers_) {
+            if (writer != nullptr) {
                 writer->Discard();
             }
-            return;
         }
-        if (!changed) {
-            merge.Finish();
-            break;
-        }
+        return;
     }
     WriteLines(*writers_[2], SummaryDisplayLines(list));
     WriteLines(*writers_[3], OfferDisplayLines(list));

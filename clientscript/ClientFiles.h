@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clientini/ClientFileNames.h"
 #include "clientscript/SendFiles.h"
 #include "model/Model.h"
 #include "platform/AtomicWriter.h"
@@ -14,10 +15,6 @@
 #include <vector>
 
 namespace pkw {
-
-// The files the client takes from the program, in the order in which they are replaced.
-inline constexpr std::array<const char*, 4> kClientFileNames = {"remote.add", "remote.old", "numofile.dis",
-                                                                "offer.dis"};
 
 // The client's files for `list`, written into temporary files beside their targets in the program folder and not
 // yet committed: "remote.add" and "remote.old" from the client INI file at the list's ClientIniPath, streamed once

@@ -1,8 +1,8 @@
 #include "clientscript/RemoteMerge.h"
 
+#include "clientini/IniSections.h"
 #include "clientscript/RuleBlocks.h"
 #include "platform/Ascii.h"
-#include "platform/IniSections.h"
 
 #include <cstring>
 
@@ -112,6 +112,9 @@ void RemoteMerge::Header(std::string_view name, std::string_view line) {
     }
     seen = true;
     section_ = commands ? Section::Commands : Section::Events;
+    if (!Convert(line)) {
+        return;
+    }
     for (Output* out : {&old_, &add_}) {
         out->sink.WriteLine("");
         out->sink.WriteLine(line);
@@ -139,7 +142,26 @@ void RemoteMerge::EndOfSection() {
     section_ = Section::Other;
 }
 
+bool RemoteMerge::Convert(std::string_view& text) {
+    if (fromUtf8_ == nullptr) {
+        return true;
+    }
+    std::optional<std::string> converted = fromUtf8_->FromUtf8(text);
+    if (!converted) {
+        if (!unwritable_) {
+            unwritable_.emplace(text);
+        }
+        return false;
+    }
+    converted_ = std::move(*converted);
+    text = converted_;
+    return true;
+}
+
 void RemoteMerge::CopyRule(Output& out, Kind kind, std::string_view tail) {
+    if (!Convert(tail)) {
+        return;
+    }
     key_.clear();
     if (kind == Kind::Command) {
         key_ += "cm";

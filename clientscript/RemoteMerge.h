@@ -2,8 +2,10 @@
 
 #include "clientscript/RuleBlocks.h"
 #include "model/Model.h"
+#include "platform/CodePage.h"
 #include "platform/LineStreams.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +37,14 @@ public:
     void Line(std::string_view line);
     void Finish();
 
+    // The client INI file is UTF-8 text: the rules (and headers) copied from it are written in `codePage`, which the
+    // client reads the scripts in. Call before the first rule; `codePage` must outlive the merge.
+    void CopyFromUtf8(const CodePage& codePage) { fromUtf8_ = &codePage; }
+
+    // The first copied text that the code page cannot write, as it stands in the client INI file: the scripts
+    // then lack it and are not to be used.
+    const std::optional<std::string>& Unwritable() const { return unwritable_; }
+
 private:
     struct Output {
         LineSink& sink;
@@ -64,6 +74,12 @@ private:
     bool lineSeen_ = false;
     std::string key_; // reused for every copied rule
     bool finished_ = false;
+    const CodePage* fromUtf8_ = nullptr;
+    std::string converted_;
+    std::optional<std::string> unwritable_;
+
+    // `text` in the scripts' code page; false when it cannot be written there.
+    bool Convert(std::string_view& text);
 };
 
 } // namespace pkw

@@ -1,13 +1,15 @@
 #include "clientsetup/ClientSetup.h"
 
+#include "clientini/IniPath.h"
+#include "clientini/StableRead.h"
 #include "clientsetup/IniRewrite.h"
 #include "model/ListFile.h"
 #include "platform/AtomicWriter.h"
 #include "platform/ClientView.h"
-#include "platform/EightBitText.h"
 #include "platform/Files.h"
-#include "platform/LineReader.h"
 #include "platform/Posix.h"
+
+#include <algorithm>
 
 namespace pkw {
 namespace {
@@ -27,37 +29,14 @@ std::string NewListOnePath(const std::string& programDir) {
     return FileExists(existing) ? existing : programDir + "pkw1.ini";
 }
 
-// The client INI file's lines, looked at on their way to the rewrite; reading stops at a file that is no 8-bit
-// text, since rewriting it would mix 8-bit lines into UTF-16 text.
-class CheckedIniSource : public LineSource {
-public:
-    explicit CheckedIniSource(LineReader& reader)
-        : reader_(reader) {}
-    bool Next(std::string& line) override {
-        if (!check.IsEightBit() || !reader_.Next(line)) {
-            return false;
-        }
-        check.Look(line);
-        return check.IsEightBit();
-    }
-    EightBitTextCheck check;
-
-private:
-    LineReader& reader_;
-};
-
-// Streams the client INI file through the rewrite into a replacement beside it; the old file stays as it is
-// until the replacement is committed. Empty on success, with `flag` read from the "OPTIONS=" line. A file that
-// cannot be read is reported as such, before a replacement that could not be started.
-FileStatus RewriteIniInto(const std::string& clientProgramDir, const std::string& clientExecutable, LineReader& reader,
+// Streams the client INI file's lines through the rewrite into a replacement beside it; the old file stays as it
+// is until the replacement is committed. `flag` is read from the "OPTIONS=" line.
+FileStatus RewriteIniInto(const AliasPaths& inCodePage, const AliasPaths& inUtf8, IniLines& lines,
                           AtomicWriter& rewritten, std::string& flag) {
-    CheckedIniSource in(reader);
     FileLineSink out(rewritten);
-    flag = RewriteClientIni(in, out, clientProgramDir, clientExecutable);
-    if (!in.check.IsEightBit()) {
-        return NotEightBitText(reader.Path());
-    }
-    return reader.Status() ? reader.Status() : rewritten.Status();
+    flag = RewriteClientIni(lines, out, inCodePage, inUtf8);
+    // A file that cannot be read is reported as such, before a replacement that could not be started.
+    return lines.Status() ? lines.Status() : rewritten.Status();
 }
 
 // The path as the client names it in an alias, or why it cannot.
@@ -67,6 +46,12 @@ std::optional<std::string> NameInAlias(const std::string& path, const CodePage& 
         return std::nullopt;
     }
     return ClientPath(path, codePage);
+}
+
+// A native path as the client names it in a file it reads as UTF-8 text: the UTF-8 bytes as they are.
+std::string InUtf8(std::string path) {
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return "Z:" + path;
 }
 
 SetupResult Failure(SetupResult::Outcome outcome, FileError error) {
@@ -88,31 +73,34 @@ SetupResult SetUpClient(const std::string& iniPath, bool resetLists, const Envir
         return refusal;
     }
 
+    // Names that NameInAlias took are valid UTF-8.
+    const AliasPaths inCodePage{*clientProgramDir, *clientExecutable};
+    const AliasPaths inUtf8{InUtf8(env.ProgramDir), InUtf8(env.ExecutablePath)};
+
     // Everything that can fail before the client INI file is replaced is tried first, the program folder included,
     // so that a failure leaves the client INI file and every list file as they were.
-    // mIRC rewrites its own INI file now and then: a file that changed while it was read, or before the rewrite is
-    // committed, is read again, and at last left alone, rather than replaced by a rewrite of half of it.
+    // mIRC rewrites its own INI file in place now and then: only a read that is the whole file is rewritten, never
+    // half of it.
+    std::string native;
+    if (FileStatus unmapped = NativeIniPath(iniPath, env, native)) {
+        return Failure(SetupResult::Outcome::NothingChanged, *unmapped);
+    }
     std::string flag = "0";
-    for (int attempt = 1;; ++attempt) {
-        LineReader reader(iniPath);
-        AtomicWriter rewritten(iniPath, AtLink::WriteThrough);
-        FileStatus status = RewriteIniInto(*clientProgramDir, *clientExecutable, reader, rewritten, flag);
-        if (!status) {
-            status = CheckCanCreateBeside(env.ProgramDir + "pkw1.ini");
+    std::optional<AtomicWriter> rewritten;
+    FileStatus read = ReadStably(native, [&](IniLines& lines) -> FileStatus {
+        rewritten.emplace(lines.Path(), AtLink::WriteThrough);
+        if (FileStatus failed = RewriteIniInto(inCodePage, inUtf8, lines, *rewritten, flag)) {
+            return failed;
         }
-        if (!status && reader.ChangedSinceOpened()) {
-            if (attempt < kReadAttempts) {
-                continue;
-            }
-            status = ChangedWhileRead(reader.Path());
-        }
-        if (!status) {
-            status = rewritten.Commit();
-        }
-        if (status) {
-            return Failure(SetupResult::Outcome::NothingChanged, *status);
-        }
-        break;
+        return CheckCanCreateBeside(env.ProgramDir + "pkw1.ini");
+    });
+    if (!read) {
+        read = rewritten->Commit();
+    } else if (rewritten) {
+        rewritten->Discard();
+    }
+    if (read) {
+        return Failure(SetupResult::Outcome::NothingChanged, *read);
     }
 
     const std::string listOne = NewListOnePath(env.ProgramDir);

@@ -1,7 +1,7 @@
 #include "clientsetup/IniRewrite.h"
 
+#include "clientini/IniLines.h"
 #include "clientsetup/ClientOptions.h"
-#include "clientsetup/IniLines.h"
 #include "clientsetup/ProgramAliases.h"
 
 #include <cstdint>
@@ -12,22 +12,27 @@ namespace {
 
 class IniRewriter {
 public:
-    IniRewriter(LineSink& out, std::string_view clientProgramDir, std::string_view clientExecutable)
+    IniRewriter(LineSink& out, const AliasPaths& inCodePage, const AliasPaths& inUtf8)
         : out_(out)
-        , programAliases_(clientProgramDir, clientExecutable) {}
+        , inUtf8_(inUtf8)
+        , programAliases_(inCodePage.programDir, inCodePage.executable) {}
 
     void Line(const std::string& line) {
         using namespace ini_lines;
         const bool firstLine = !lineSeen_;
         lineSeen_ = true;
-        if (const auto name = SectionName(firstLine ? ini_sections::WithoutUtf8Mark(line) : line)) {
+        const std::string_view unmarked = firstLine ? ini_sections::WithoutUtf8Mark(line) : line;
+        if (unmarked.size() != line.size()) {
+            programAliases_ = ProgramAliases(inUtf8_.programDir, inUtf8_.executable);
+        }
+        if (const auto name = SectionName(unmarked)) {
             Header(*name, line);
         } else if (inAliases_ && IsAliasLine(line)) {
             AliasLine(line);
-        } else if (IsOptionsLine(line)) {
+        } else if (inOptions_ && IsOptionsLine(line)) {
             ReadClientOptionFlag(line, flag_);
             Write(line);
-        } else if (IsOptions2Line(line)) {
+        } else if (inOptions_ && IsOptions2Line(line)) {
             scratch_ = line;
             ForceClientOption2(scratch_);
             Write(scratch_);
@@ -62,6 +67,10 @@ private:
     void Header(std::string_view name, const std::string& line) {
         EndOfSection();
         inAliases_ = ini_sections::NameIs(name, "ALIASES");
+        // The client reads its options from the first options section alone; an "options=" line elsewhere (the
+        // tooltip options, say) is another setting.
+        inOptions_ = !optionsSeen_ && ini_sections::NameIs(name, "OPTIONS");
+        optionsSeen_ = optionsSeen_ || inOptions_;
         out_.WriteLine(line);
         if (inAliases_ && place_ == Place::NoAliasesSection) {
             place_ = Place::AfterHeader;
@@ -128,10 +137,13 @@ private:
     }
 
     LineSink& out_;
+    const AliasPaths& inUtf8_;
     ProgramAliases programAliases_;
     std::int64_t aliasCounter_ = 0;
     bool insertPending_ = false;
     bool inAliases_ = false;
+    bool inOptions_ = false;
+    bool optionsSeen_ = false;
     bool lineSeen_ = false;
     Place place_ = Place::NoAliasesSection;
     std::vector<std::string> held_;
@@ -143,7 +155,12 @@ private:
 
 std::string RewriteClientIni(LineSource& in, LineSink& out, std::string_view clientProgramDir,
                              std::string_view clientExecutable) {
-    IniRewriter rewriter(out, clientProgramDir, clientExecutable);
+    const AliasPaths names{std::string(clientProgramDir), std::string(clientExecutable)};
+    return RewriteClientIni(in, out, names, names);
+}
+
+std::string RewriteClientIni(LineSource& in, LineSink& out, const AliasPaths& inCodePage, const AliasPaths& inUtf8) {
+    IniRewriter rewriter(out, inCodePage, inUtf8);
     std::string line;
     while (in.Next(line)) {
         rewriter.Line(line);

@@ -8,8 +8,8 @@
 namespace pkw {
 
 // Rewrites the client INI file for the program, line by line, from `in` to `out`, and returns the client option
-// flag ("0", or "1" when the "OPTIONS=" line says so). The client reads only the first section of each name, and a
-// section header (see ini_sections::SectionName) is any line that opens a section, whatever its name.
+// flag ("0", or "1" when the options section's "OPTIONS=" line says so). The client reads only the first section of
+// each name, and a section header (see ini_sections::SectionName) is any line that opens a section, whatever its name.
 //
 // - Alias lines ("alias..." lines holding an "=") count only inside an aliases section ("[aliases]" in any case);
 //   elsewhere they are carried over like any other line. User aliases (none of the program's markers) are
@@ -22,7 +22,8 @@ namespace pkw {
 //   down are numbered after them, so that no key is written twice, and get no second five.
 // - A file without an aliases section gets an empty line, "[Aliases]" and the five numbered 0 to 4 at its end. So
 //   a set-up run again adds no header and changes nothing.
-// - The flag is read from the "OPTIONS=" line and the 18th field of an "OPTIONS2" line is forced to "1"; every
+// - In the client's options section (the first "[options]", in any case) the flag is read from the "OPTIONS="
+//   line and the 18th field of an "OPTIONS2" line is forced to "1"; such lines elsewhere are other settings. Every
 //   other line, one that reads "^DONE^" included, is carried over byte for byte.
 //
 // Only the lines between the first aliases header and its first user alias (or its end) are held in memory, until
@@ -32,5 +33,16 @@ namespace pkw {
 // program that the /rpk alias starts, as the client reads it too.
 std::string RewriteClientIni(LineSource& in, LineSink& out, std::string_view clientProgramDir,
                              std::string_view clientExecutable);
+
+// The program's folder and executable as the client names them in its aliases.
+struct AliasPaths {
+    std::string programDir;
+    std::string executable;
+};
+
+// The same for a client INI file that may be UTF-8 text: the aliases name the program in the code page's bytes
+// (`inCodePage`), or in UTF-8 (`inUtf8`) when the file begins with a UTF-8 byte-order mark, as the client then
+// reads the whole file as UTF-8.
+std::string RewriteClientIni(LineSource& in, LineSink& out, const AliasPaths& inCodePage, const AliasPaths& inUtf8);
 
 } // namespace pkw

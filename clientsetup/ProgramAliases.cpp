@@ -1,5 +1,6 @@
 #include "clientsetup/ProgramAliases.h"
 
+#include "clientini/ClientFileNames.h"
 #include "platform/Ascii.h"
 
 namespace pkw {
@@ -24,11 +25,12 @@ bool HoldsProgramMarker(std::string_view line) {
 
 ProgramAliases::ProgramAliases(std::string_view clientProgramDir, std::string_view clientExecutable) {
     const std::string dir(clientProgramDir);
+    const std::string remoteAdd = dir + kRemoteAdd;
     commands_ = {
-        "=/pkwon /remote on | /events on | /add -ce " + dir + "remote.add",
-        "=/pkw /remote on | /events on | /play " + dir + "offer.dis | /add -ce " + dir + "remote.add",
-        "=/pkwoff /remote on | /events on | /add -ce " + dir + "remote.old",
-        "=/pkfiles /remote on | /events on | /play " + dir + "numofile.dis | /add -ce " + dir + "remote.add",
+        "=/pkwon /remote on | /events on | /add -ce " + remoteAdd,
+        "=/pkw /remote on | /events on | /play " + dir + kOfferDisplay + " | /add -ce " + remoteAdd,
+        "=/pkwoff /remote on | /events on | /add -ce " + dir + kRemoteOld,
+        "=/pkfiles /remote on | /events on | /play " + dir + kSummaryDisplay + " | /add -ce " + remoteAdd,
         "=/rpk /run " + std::string(clientExecutable),
     };
 }

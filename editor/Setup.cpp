@@ -1,6 +1,7 @@
 #include "editor/Setup.h"
 
 #include "clientsetup/ClientSetup.h"
+#include "clientsetup/RunningClient.h"
 #include "editor/Reports.h"
 #include "platform/Files.h"
 
@@ -39,6 +40,22 @@ void ReportUnnameable(Messages& messages, const SetupResult& result) {
                   "Notice", MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
+// mIRC writes its INI file while it runs and when it closes, which would undo the set-up: the user is asked to
+// close it first, and asked again while it still runs. False when the user would rather not set it up now.
+bool ClientClosed(const Environment& env, Messages& messages) {
+    while (RunningClient(env.ProcDir)) {
+        const MessageAnswer answer =
+            messages.Show(std::string("mIRC is running. Close mIRC before it is set up: it writes its INI file while "
+                                      "it runs and when it closes, and would undo the set-up.") +
+                              "\r" + "Click Yes once mIRC is closed, or No to leave mIRC as it is.",
+                          "Notice", MessageIcon::Exclamation, MessageButtons::YesNo);
+        if (answer != MessageAnswer::Yes) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<std::string> LocateClientIni(LocateMode mode, const Environment& env, Messages& messages,
@@ -56,7 +73,7 @@ std::optional<std::string> LocateClientIni(LocateMode mode, const Environment& e
 SetupOutcome RunClientSetup(LocateMode mode, bool resetLists, const Environment& env, Messages& messages,
                             FilePicker& picker, const std::string& afterFailure) {
     const std::optional<std::string> iniPath = LocateClientIni(mode, env, messages, picker);
-    if (!iniPath) {
+    if (!iniPath || !ClientClosed(env, messages)) {
         return SetupOutcome::Cancelled;
     }
     const SetupResult result = SetUpClient(*iniPath, resetLists, env);

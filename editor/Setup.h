@@ -23,7 +23,7 @@ enum class SetupOutcome { Done, DoneListsLeft, Cancelled, Failed };
 // and list 1 new, but an old list could not be deleted, which the user has been told. Failed: the user
 // has been told which file and why, what has become of the client INI file and the lists, and `afterFailure`
 // (what the program does next, when it is not simply carrying on). The model is left alone: callers read the new
-// list 1.
+// list 1. While mIRC runs, the user is asked to close it first, and No there is Cancelled.
 SetupOutcome RunClientSetup(LocateMode mode, bool resetLists, const Environment& env, Messages& messages,
                             FilePicker& picker, const std::string& afterFailure = {});
 

@@ -13,6 +13,8 @@ struct Environment {
     std::string WinePrefix;     // the Wine installation the client runs in; ends in "/"
     std::string WindowsDir;     // that installation's Windows directory; ends in "/"
     std::string CodePage;       // the client's ANSI code page, by its Windows number ("1252")
+    // Where the running processes are listed, to see whether the client runs.
+    std::string ProcDir = "/proc/";
 };
 
 // The Wine prefix for these values of WINEPREFIX and HOME (either may be null or empty): WINEPREFIX when set,

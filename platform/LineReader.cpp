@@ -22,25 +22,56 @@ std::size_t FindLineEnd(const char* data, std::size_t size) {
     return cr != nullptr ? static_cast<std::size_t>(static_cast<const char*>(cr) - data) : limit;
 }
 
+// The status change time is in the stamp too: a write that keeps the size and the modification time (set back by
+// the writer, or within a coarse clock tick) still changes it.
 template <typename Stamp> Stamp StampOf(const struct stat& info) {
     return Stamp{static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino),
-                 static_cast<long long>(info.st_size), static_cast<long long>(info.st_mtim.tv_sec),
-                 static_cast<long long>(info.st_mtim.tv_nsec)};
+                 static_cast<long long>(info.st_size),         static_cast<long long>(info.st_mtim.tv_sec),
+                 static_cast<long long>(info.st_mtim.tv_nsec), static_cast<long long>(info.st_ctim.tv_sec),
+                 static_cast<long long>(info.st_ctim.tv_nsec)};
+}
+
+std::string NotOrdinary(mode_t mode) {
+    if (S_ISDIR(mode)) {
+        return std::strerror(EISDIR); // what reading it would say
+    }
+    if (S_ISFIFO(mode)) {
+        return "It is a FIFO (named pipe), not an ordinary file";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "It is a device, not an ordinary file";
+    }
+    return "It is not an ordinary file";
 }
 
 } // namespace
 
-FileError ChangedWhileRead(const std::string& path) {
-    return FileError{FileAction::Read, path,
-                     "It changed while Packwise read it, " + std::to_string(kReadAttempts) +
-                         " times in a row (mIRC may be writing it); close mIRC or try again in a moment"};
+int OpenOrdinaryFile(const std::string& path, FileStatus& status) {
+    // Without O_NONBLOCK, opening a FIFO waits until some other program opens it for writing.
+    const int fd = posix::Open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        status = ErrorFromErrno(FileAction::Read, path, errno);
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        status = ErrorFromErrno(FileAction::Read, path, errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        status = FileError{FileAction::Read, path, NotOrdinary(info.st_mode)};
+    } else if (const int flags = ::fcntl(fd, F_GETFL); flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
+        status = ErrorFromErrno(FileAction::Read, path, errno);
+    }
+    if (status) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 LineReader::LineReader(const std::string& path)
     : path_(ResolveCase(path)) {
-    fd_ = posix::Open(path_, O_RDONLY);
+    fd_ = OpenOrdinaryFile(path_, status_);
     if (fd_ < 0) {
-        status_ = ErrorFromErrno(FileAction::Read, path_, errno);
         return;
     }
     struct stat info {};
@@ -82,6 +113,9 @@ bool LineReader::Fill() {
         eof_ = true;
         return false;
     }
+    if (watch_) {
+        watch_(std::string_view(buffer_.data(), end_));
+    }
     return true;
 }
 
@@ -101,6 +135,12 @@ bool LineReader::Next(std::string& line) {
         started = true;
         const char* data = buffer_.data();
         std::size_t stop = FindLineEnd(data + pos_, end_ - pos_) + pos_;
+        if (line.size() + (stop - pos_) > kLongestLine) {
+            status_ = FileError{FileAction::Read, path_,
+                                "A line in it is longer than " + std::to_string(kLongestLine >> 20) +
+                                    " MB, more than Packwise holds"};
+            return false;
+        }
         line.append(data + pos_, stop - pos_);
         if (stop == end_) {
             pos_ = end_;

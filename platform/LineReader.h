@@ -2,12 +2,20 @@
 
 #include "platform/FileError.h"
 
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace pkw {
 
+// The longest line a reader holds: a longer one (a file of NUL bytes with no line end, say) is a read failure
+// rather than memory without end.
+inline constexpr std::size_t kLongestLine = std::size_t{16} << 20;
+
 // Streams a text file line by line, with a fixed buffer, so memory does not grow with the file. A line ends at
-// CR LF, LF or a lone CR; the line end is not part of the line. Every other byte is kept as it is.
+// CR LF, LF or a lone CR; the line end is not part of the line. Every other byte is kept as it is. Only an ordinary
+// file is read: a FIFO, a device or a folder is a failure, found without waiting on it.
 class LineReader {
 public:
     explicit LineReader(const std::string& path); // looked up in any letter case
@@ -29,6 +37,12 @@ public:
     // its old nor its new lines.
     bool ChangedSinceOpened() const;
 
+    // When the file was last written to, as it stood when it was opened (nanoseconds since the epoch).
+    long long ModifiedAtOpen() const { return opened_.seconds * 1'000'000'000LL + opened_.nanoseconds; }
+
+    // Called with every run of bytes as it is read, before it is split into lines.
+    void WatchBytes(std::function<void(std::string_view)> watch) { watch_ = std::move(watch); }
+
 private:
     bool Fill();
 
@@ -41,14 +55,15 @@ private:
     bool eof_ = false;
     struct Stamp {
         unsigned long long device = 0, inode = 0;
-        long long size = 0, seconds = 0, nanoseconds = 0;
+        long long size = 0, seconds = 0, nanoseconds = 0, changeSeconds = 0, changeNanoseconds = 0;
         bool operator==(const Stamp&) const = default;
     };
     Stamp opened_;
+    std::function<void(std::string_view)> watch_;
 };
 
-// How often a file that changes while it is read is read again before it is given up, and what the user is told then.
-inline constexpr int kReadAttempts = 3;
-FileError ChangedWhileRead(const std::string& path);
+// Opens `path` for reading only when it is an ordinary file: a FIFO is opened without waiting for a writer, and a
+// device, a FIFO or a folder is refused with a message naming the file. A file descriptor, or -1 with `status` set.
+int OpenOrdinaryFile(const std::string& path, FileStatus& status);
 
 } // namespace pkw

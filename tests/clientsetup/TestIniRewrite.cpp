@@ -106,24 +106,43 @@ INSTANTIATE_TEST_SUITE_P(Aliases, RewriteTable, testing::ValuesIn(kAliasCases));
 
 const std::string kOptions2Head = "OPTIONS2=" + Repeated("0,", 17);
 
+// The options lines count only in the client's options section, the first "[options]" in any case.
+std::vector<std::string> InOptions(const std::string& line) {
+    return Lines({{"[aliases]", "alias0=/a"}, ProgramAliasLines(1), {"[options]", line}});
+}
+const std::string kFlagOne = "options=" + Repeated("0,", 21) + "1,0,0";
+const std::string kFlagZero = "OPTIONS=" + Repeated("0,", 21) + "0,1,1";
+
 const RewriteCase kOptionCases[] = {
     {"OPTIONS= with fewer than 22 commas leaves the flag at 0 and the line as it is",
-     {"[aliases]", "alias0=/a", "OPTIONS=" + Repeated("1,", 21) + "1"},
-     Lines({{"[aliases]", "alias0=/a", "OPTIONS=" + Repeated("1,", 21) + "1"}, ProgramAliasLines(1)}),
+     {"[aliases]", "alias0=/a", "[options]", "OPTIONS=" + Repeated("1,", 21) + "1"},
+     InOptions("OPTIONS=" + Repeated("1,", 21) + "1"),
      "0"},
     {"OPTIONS= with a 1 before the 22nd comma sets the flag and is written unchanged",
-     {"[aliases]", "alias0=/a", "options=" + Repeated("0,", 21) + "1,0,0"},
-     Lines({{"[aliases]", "alias0=/a", "options=" + Repeated("0,", 21) + "1,0,0"}, ProgramAliasLines(1)}),
+     {"[aliases]", "alias0=/a", "[Options]", kFlagOne},
+     Lines({{"[aliases]", "alias0=/a"}, ProgramAliasLines(1), {"[Options]", kFlagOne}}),
      "1"},
     {"OPTIONS2 with fewer than 18 commas is written unchanged",
-     {"[aliases]", "alias0=/a", "OPTIONS2=" + Repeated("0,", 16) + "0"},
-     Lines({{"[aliases]", "alias0=/a", "OPTIONS2=" + Repeated("0,", 16) + "0"}, ProgramAliasLines(1)})},
+     {"[aliases]", "alias0=/a", "[options]", "OPTIONS2=" + Repeated("0,", 16) + "0"},
+     InOptions("OPTIONS2=" + Repeated("0,", 16) + "0")},
     {"OPTIONS2 gets a 1 just before its 18th comma",
-     {"[aliases]", "alias0=/a", kOptions2Head + "0,0"},
-     Lines({{"[aliases]", "alias0=/a", kOptions2Head + "1,0"}, ProgramAliasLines(1)})},
+     {"[aliases]", "alias0=/a", "[options]", kOptions2Head + "0,0"},
+     InOptions(kOptions2Head + "1,0")},
     {"an empty 18th OPTIONS2 field gets the 1 put into it, every later field stays in its place",
-     {"[aliases]", "alias0=/a", "options2=" + Repeated("0,", 16) + "0,,7,8"},
-     Lines({{"[aliases]", "alias0=/a", "options2=" + Repeated("0,", 16) + "0,1,7,8"}, ProgramAliasLines(1)})},
+     {"[aliases]", "alias0=/a", "[options]", "options2=" + Repeated("0,", 16) + "0,,7,8"},
+     InOptions("options2=" + Repeated("0,", 16) + "0,1,7,8")},
+    {"an options= line of another section (the tooltip options) sets no flag",
+     {"[options]", kFlagZero, "[tipopts]", kFlagOne},
+     Lines({{"[options]", kFlagZero, "[tipopts]", kFlagOne}, kNoUserAlias, ProgramAliasLines(0)}),
+     "0"},
+    {"options lines before any section, in another section or in a second options section are left as they are",
+     {kFlagOne, kOptions2Head + "0,0", "[tipopts]", kOptions2Head + "0,0", "[options]", "n0=1", "[options]", kFlagOne,
+      kOptions2Head + "0,0"},
+     Lines({{kFlagOne, kOptions2Head + "0,0", "[tipopts]", kOptions2Head + "0,0", "[options]", "n0=1", "[options]",
+             kFlagOne, kOptions2Head + "0,0"},
+            kNoUserAlias,
+            ProgramAliasLines(0)}),
+     "0"},
 };
 INSTANTIATE_TEST_SUITE_P(Options, RewriteTable, testing::ValuesIn(kOptionCases));
 

@@ -1,7 +1,9 @@
 #include "platform/LineReader.h"
 #include "tests/support/Files.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace pkw {
 namespace {
@@ -65,6 +67,30 @@ TEST(LineReader, ReportsWhyAFileCannotBeRead) {
     EXPECT_FALSE(directory.Next(line));
     ASSERT_TRUE(directory.Status().has_value());
     EXPECT_EQ(directory.Status()->reason, "Is a directory");
+}
+
+// A FIFO would block the open for as long as nobody writes; a link to /dev/zero, or a file of one endless line,
+// would fill memory. Refused at once, the file named.
+TEST(LineReader, ReadsOnlyAnOrdinaryFileAndHoldsNoEndlessLine) {
+    test::TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("fifo.ini").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir.file("zero.ini"));
+    test::WriteFile(dir.file("long.ini"), "[aliases]\r\n" + std::string(kLongestLine + 1, 'x') + "\r\nnext\r\n");
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"fifo.ini", "It is a FIFO (named pipe), not an ordinary file"},
+        {"zero.ini", "It is a device, not an ordinary file"},
+        {"long.ini", "A line in it is longer than 16 MB, more than Packwise holds"},
+    };
+    for (const auto& [name, reason] : cases) {
+        LineReader reader(dir.file(name));
+        std::string line;
+        while (reader.Next(line)) {
+            EXPECT_LE(line.size(), kLongestLine) << name;
+        }
+        ASSERT_TRUE(reader.Status().has_value()) << name;
+        EXPECT_EQ(reader.Status()->path, dir.file(name));
+        EXPECT_EQ(reader.Status()->reason, reason);
+    }
 }
 
 TEST(LineReader, FindsAFileInAnyLetterCase) {

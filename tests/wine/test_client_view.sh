@@ -21,6 +21,9 @@ case "$case_name" in
 odd_names | dos_paths | code_page_text | edge_names | dos_forms | unmapped_drive | code_page_932 | code_page_1251)
     client=header_after_aliases offer=$case_name
     ;;
+tooltip_options | dos_ini_path | utf8_client)
+    client=header_after_aliases
+    ;;
 esac
 # What set-up and Save write alike in every case: the program's five aliases, numbered from FIRST in the aliases
 # section spelled SECTION; and the rules of the three packs (remote.add) and of no offer (remote.old), numbered from
@@ -127,6 +130,67 @@ EOF
     ;;
 *)
     fail "no case named $case_name"
+    ;;
+esac
+
+# ---- Cases that change the client's case above in one respect: the client INI file (and what set-up reads from it),
+# the program folder, or the client INI path that list 1 names (its native path unless the case says otherwise).
+ini_in_list= flag_from_setup=no program_folder=program
+case "$case_name" in
+tooltip_options)
+    # Options lines in a tooltip section after the client's options section: the option flag (here 0, so that an
+    # event reply closes the private window first) and OPTIONS2 come from the options section alone. List 1 keeps
+    # the flag that set-up read.
+    fixture=tooltip-options.ini flag_from_setup=yes
+    sections='section mirc|section aliases|section options|section tipopts|section windows'
+    options=$(cat <<'EOF'
+entry [options] OPTIONS=1,1,0,0,0,1,1,1,0,1,0,0,0,0,0,1,1,0,1,0,0,0,0,1,0,0,1,0,0
+entry [options] OPTIONS2=0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,1,0,1,0,0,1,0
+EOF
+)
+    ;;
+dos_ini_path)
+    # A list made on Windows names the client INI file by its DOS path, in another letter case.
+    ini_in_list='C:\WINDOWS\MIRC.INI'
+    ;;
+utf8_client)
+    # A client INI file in UTF-8 (it begins with a byte-order mark) and a program folder with a character outside
+    # ASCII: the client reads the aliases, the user's alias and rule with it, in UTF-8, and the scripts in its code
+    # page.
+    fixture=utf8-client.ini program_folder='packwis\xc3\xa9'
+    sections='section mirc|section aliases|section commands|section options|section windows'
+    aliases=$(cat <<'EOF'
+entry [aliases] alias0=/op /mode # +o $1
+entry [aliases] alias1=/caf@xE9@ /join #caf@xE9@
+entry [aliases] alias2=/pkwon /remote on | /events on | /add -ce @P@remote.add
+entry [aliases] alias3=/pkw /remote on | /events on | /play @P@offer.dis | /add -ce @P@remote.add
+entry [aliases] alias4=/pkwoff /remote on | /events on | /add -ce @P@remote.old
+entry [aliases] alias5=/pkfiles /remote on | /events on | /play @P@numofile.dis | /add -ce @P@remote.add
+entry [aliases] alias6=/rpk /run @P@pkwwin
+EOF
+)
+    remote_add=$(cat <<'EOF'
+section commands
+section Events
+entry [commands] cm0=1:CAF@xC9@:/notice $nick un caf@xE9@
+entry [commands] cm1=1:XDCC SEND #1:/dcc send *1:$nick @F@tool.zip @F@manual.txt
+entry [commands] cm2=1:XDCC SEND #3:/dcc send *1:$nick @F@demo.zip
+entry [commands] cm3=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
+entry [commands] cm4=1:XDCC LIST:/NOTICE *1:$nick FILES OFFERED: #1 Tools [2 file(s), 58kb]  #3 Game demo [1 file(s), 300kb]
+entry [Events] ev0=1:ON TEXT:=XDCC SEND #1:?:/closemsg $1 | /dcc send *1:$nick @F@tool.zip @F@manual.txt
+entry [Events] ev1=1:ON TEXT:=XDCC SEND #3:?:/closemsg $1 | /dcc send *1:$nick @F@demo.zip
+entry [Events] ev2=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /NOTICE *1:$nick FILES OFFERED: #1 Tools [2 file(s), 58kb]  #3 Game demo [1 file(s), 300kb]
+EOF
+)
+    remote_old=$(cat <<'EOF'
+section commands
+section Events
+entry [commands] cm0=1:CAF@xC9@:/notice $nick un caf@xE9@
+entry [commands] cm1=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune
+entry [commands] cm2=1:XDCC LIST:/notice *1:$nick **Packwise By Kestrune** No Files Offered.
+entry [Events] ev0=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /notice *1:$nick **Packwise By Kestrune** No Files Offered.
+EOF
+)
     ;;
 esac
 
@@ -470,7 +534,7 @@ started_pid=
 # The folders made in the prefix for the case's offered files, removed with it.
 made_in_prefix=()
 windows="$prefix/drive_c/windows"
-program="$work/program"
+program="$work/$(printf '%b' "$program_folder")"
 files="$work/files"
 end_case() {
     set +e
@@ -495,7 +559,9 @@ cp "$windows/mirc.ini" "$work/original.ini"
 client_path() {
     printf 'Z:%s' "${1//\//\\}"
 }
-client_program=$(client_path "$program/")
+# The program folder in the client's code page, as the probes print what they read (their arguments stay in the
+# locale's UTF-8, which Wine converts).
+client_program=$(client_path "$program/" | iconv -f UTF-8 -t CP1252)
 client_files=$(client_path "$files/")
 drive_c="$(realpath "$prefix")/drive_c/"
 # The bytes of @xHH@, one at a time from the left, so that no byte put in is read again as text.
@@ -594,6 +660,10 @@ for ((setup = 2; setup <= setups; setup++)); do
     keys_to_window "$(wait_for_window "Notice")" Return
 done
 exit_program "$main"
+flag=0
+if [ "$flag_from_setup" = yes ]; then
+    flag=$(sed -n 4p "$program/pkw1.ini" | tr -d '"\r')
+fi
 
 # A list 1 of the user's own: a nickname and the offer's packs, the rest empty (native file names as the picker
 # stores them).
@@ -601,7 +671,7 @@ list_line() {
     printf '"%s"\r\n' "$@"
 }
 {
-    list_line 2.00 Kestrel "$windows/mirc.ini" 0 1 1 \
+    list_line 2.00 Kestrel "${ini_in_list:-$windows/mirc.ini}" "$flag" 1 1 \
         "[**] PACKS OFFERED. /MSG %N% XDCC SEND #N for autosend pack #N" \
         "%T% Packs Offered. (%A%kb)  Type /CTCP %N% XDCC LIST for a list of files I'm offering." \
         "#%P% %D% [%F% file(s), %K%kb]"
@@ -703,14 +773,14 @@ original=$(probe ini_view "$(client_path "$work/original.ini")")
 echo "--- mirc.ini as the client sees it" >&2
 printf '%s\n' "$view" >&2
 
-check "sections of mirc.ini" "${sections//|/$'\n'}" "$(grep '^section ' <<<"$view")"
-check "aliases" "$(placed "$aliases")" "$(grep -i '^entry \[aliases\] ' <<<"$view" || true)"
-check "options" "$options" "$(grep -i '^entry \[options\] ' <<<"$view" || true)"
+check "sections of mirc.ini" "${sections//|/$'\n'}" "$(grep -a '^section ' <<<"$view")"
+check "aliases" "$(placed "$aliases")" "$(grep -ai '^entry \[aliases\] ' <<<"$view" || true)"
+check "options" "$options" "$(grep -ai '^entry \[options\] ' <<<"$view" || true)"
 untouched() {
-    grep '^entry ' | grep -vi '^entry \[\(aliases\|options\)\] ' || true
+    grep -a '^entry ' | grep -avi '^entry \[\(aliases\|options\)\] ' || true
 }
 check "sections that set-up leaves alone" "$(untouched <<<"$original")" "$(untouched <<<"$view")"
-check "faults in mirc.ini" "" "$(grep '^!' <<<"$view" || true)"
+check "faults in mirc.ini" "" "$(grep -a '^!' <<<"$view" || true)"
 
 for name in remote.add remote.old; do
     expected=$remote_add

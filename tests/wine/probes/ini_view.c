@@ -56,6 +56,14 @@ static void check_section(const char* file, const char* name) {
     }
 }
 
+/* `text`, UTF-8, in the ANSI code page in place (never longer); a character the code page lacks becomes "?". */
+static void utf8_to_ansi(char* text) {
+    static WCHAR wide[PROBE_BUFFER];
+    if (MultiByteToWideChar(CP_UTF8, 0, text, -1, wide, PROBE_BUFFER) > 0) {
+        WideCharToMultiByte(CP_ACP, 0, wide, -1, text, (int)strlen(text) + 1, NULL, NULL);
+    }
+}
+
 /* Every line of the file whose key is a numbered rule or alias must reach the client in its own section. */
 static void check_numbered_lines(const char* file) {
     FILE* in = fopen(file, "rb");
@@ -64,9 +72,19 @@ static void check_numbered_lines(const char* file) {
         return;
     }
     static char line[PROBE_BUFFER];
-    while (fgets(line, sizeof line, in) != NULL) {
+    int utf8 = 0;
+    for (int first = 1; fgets(line, sizeof line, in) != NULL; first = 0) {
         line[strcspn(line, "\r\n")] = '\0';
         char* start = line;
+        /* A file that begins with a UTF-8 byte-order mark is UTF-8 text: the API hands its values over in the ANSI
+           code page. */
+        if (first && strncmp(line, "\xEF\xBB\xBF", 3) == 0) {
+            utf8 = 1;
+            start += 3;
+        }
+        if (utf8) {
+            utf8_to_ansi(start);
+        }
         while (*start == ' ' || *start == '\t') {
             ++start;
         }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "clientini/IniSections.h"
 #include "platform/Ascii.h"
-#include "platform/IniSections.h"
 
 #include <string_view>
 
