@@ -486,7 +486,7 @@ for ((setup = 2; setup <= setups; setup++)); do
     # Setup, then its first item: Re-Setup pkw (AutoFind mIRC INI File).
     keys_to_window "$main" alt+s
     for tries in $(seq 50); do
-        xdotool search --onlyvisible --class pkwwin 2>/dev/null | grep -qvx "$main" && break
+        find_windows --class pkwwin | grep -qvx "$main" && break
         sleep 0.1
     done
     xdotool key --clearmodifiers Return
@@ -671,7 +671,7 @@ if [ -z "$started_pid" ]; then
 else
     wait_for_window "Packwise for Windows" >/dev/null
     # The links that Save placed are in place: loading the list again has nothing to report.
-    if xdotool search --onlyvisible --name '^Load$' >/dev/null 2>&1; then
+    if [ -n "$(find_windows --name '^Load$')" ]; then
         echo "the list's links were reported again after Save placed them" >&2
         failures=$((failures + 1))
     fi
