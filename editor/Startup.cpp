@@ -62,8 +62,6 @@ StartupOutcome RunStartup(Model& model, const Environment& env, Messages& messag
     // A copy killed while it wrote left its temporary files behind, up to the size of the client's INI file.
     RemoveLeftTemporaries(env.ProgramDir);
     RemoveLeftTemporaries(env.WindowsDir);
-    // Looked for on every start, although set-up searches again and nothing uses this result.
-    LocateClientIni(LocateMode::Auto, env, messages, picker);
 
     bool setUp = false;
     for (;;) {
