@@ -1,5 +1,6 @@
 #include "clientsetup/ClientSetup.h"
 
+#include "clientsetup/CopyBeforeSetup.h"
 #include "clientsetup/IniRewrite.h"
 #include "model/ListFile.h"
 #include "platform/AtomicWriter.h"
@@ -100,7 +101,14 @@ SetupResult SetUpClient(const std::string& iniPath, bool resetLists, const Envir
         if (!status) {
             status = CheckCanCreateBeside(env.ProgramDir + "pkw1.ini");
         }
+        // The user's way back, taken while the file is still the one read: made before the check for a change, and
+        // removed again unless the rewrite goes in.
+        CopyBeforeSetup copy(iniPath);
+        if (!status) {
+            status = copy.Keep();
+        }
         if (!status && reader.ChangedSinceOpened()) {
+            copy.Drop();
             if (attempt < kReadAttempts) {
                 continue;
             }
@@ -110,6 +118,7 @@ SetupResult SetUpClient(const std::string& iniPath, bool resetLists, const Envir
             status = rewritten.Commit();
         }
         if (status) {
+            copy.Drop();
             return Failure(SetupResult::Outcome::NothingChanged, *status);
         }
         break;

@@ -1,6 +1,7 @@
 #include "editor/Setup.h"
 
 #include "clientsetup/ClientSetup.h"
+#include "clientsetup/CopyBeforeSetup.h"
 #include "editor/ClientIniPlaces.h"
 #include "editor/Reports.h"
 #include "platform/Files.h"
@@ -86,7 +87,9 @@ SetupOutcome RunClientSetup(LocateMode mode, bool resetLists, const Environment&
         return result.outcome == SetupResult::Outcome::ListsNotDeleted ? SetupOutcome::DoneListsLeft
                                                                        : SetupOutcome::Failed;
     }
-    messages.Show(std::string("mIRC is now set up") + "\r" +
+    messages.Show(std::string("mIRC is now set up") + "\r" + "Packwise has changed " + ResolveCase(*iniPath) +
+                      ". The file as it was before Packwise first changed it is kept as " +
+                      CopyBeforeSetupPath(*iniPath) + "\r" +
                       "You will have to exit mIRC and restart it for these changes to work",
                   "Notice", MessageIcon::None, MessageButtons::Ok);
     return SetupOutcome::Done;

@@ -14,7 +14,6 @@ namespace {
 
 const std::string kNotFoundStart = "Packwise was unable to find the mIRC INI File\r";
 const std::string kFindPrompt = "\rFind The mIRC INI File...";
-const std::string kSetUp = "mIRC is now set up\rYou will have to exit mIRC and restart it for these changes to work";
 const std::string kOldListOne =
     "Packwise has detected an old version of the PKW1.INI FILE\rPackwise will now reconfigure mIRC";
 
@@ -47,7 +46,7 @@ TEST_F(Startup, FirstRunWithTheClientIniInTheWindowsDirectorySetsUpWithoutAPicke
     WriteFile(ClientIni(), SampleClientIni());
     ASSERT_EQ(Start(), StartupOutcome::Ready);
     EXPECT_EQ(picker.opened, 0);
-    EXPECT_EQ(Texts(messages), std::vector<std::string>{kSetUp});
+    EXPECT_EQ(Texts(messages), std::vector<std::string>{SetUpNotice(ClientIni())});
     EXPECT_EQ(ListOne(), JoinCrLf(DefaultListOneLines(ClientIni())));
     EXPECT_NE(ReadFile(ClientIni()).find("alias1=/pkwon "), std::string::npos) << "the client was set up";
     EXPECT_EQ(model.List.Settings, DefaultSettings(ClientIni(), "0"));
@@ -74,7 +73,7 @@ TEST_F(Startup, FirstRunWithoutTheClientIniAsksOnceAndUsesTheChoice) {
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[0].text.rfind(kNotFoundStart, 0), 0u) << messages.shown[0].text;
     EXPECT_TRUE(messages.shown[0].text.ends_with(kFindPrompt)) << messages.shown[0].text;
-    EXPECT_EQ(messages.shown[1].text, kSetUp);
+    EXPECT_EQ(messages.shown[1].text, SetUpNotice(first));
     EXPECT_EQ(ListOne(), JoinCrLf(DefaultListOneLines(first)));
     EXPECT_EQ(ReadFile(second), SampleClientIni()) << "asked once, so the second answer is never used";
 }
@@ -95,8 +94,9 @@ TEST_F(Startup, AnOldListOneIsReplacedAfterANoticeAndTheOtherListsStay) {
     WriteFile(program.file("pkw1.ini"), JoinCrLf({"\"1.00\"", "\"Old\""}));
     WriteFile(program.file("pkw2.ini"), ListFileWith("Tester", {"kept"}));
     ASSERT_EQ(Start(), StartupOutcome::Ready);
-    EXPECT_EQ(Texts(messages), (std::vector<std::string>{
-                                   kOldListOne + "\rThe old file is kept as " + program.file("pkw1.ini.old"), kSetUp}));
+    EXPECT_EQ(Texts(messages),
+              (std::vector<std::string>{kOldListOne + "\rThe old file is kept as " + program.file("pkw1.ini.old"),
+                                        SetUpNotice(ClientIni())}));
     EXPECT_EQ(ReadFile(program.file("pkw1.ini.old")), JoinCrLf({"\"1.00\"", "\"Old\""}));
     EXPECT_EQ(messages.shown[0].title, "Notice");
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Information);
