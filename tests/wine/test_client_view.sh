@@ -404,7 +404,7 @@ end_case() {
     if [ -n "$started_pid" ]; then
         kill "$started_pid" 2>/dev/null
     fi
-    rm -rf "$windows/mirc.ini" "${made_in_prefix[@]}"
+    rm -rf "$windows/mirc.ini" "$windows/mirc.ini.before-packwise" "${made_in_prefix[@]}"
     end_world
 }
 trap end_case EXIT
