@@ -400,7 +400,13 @@ windows="$prefix/drive_c/windows"
 program="$work/program"
 files="$work/files"
 end_case() {
+    local status=$?
     set +e
+    # A case that fails shows what the program said, which is gone with the work folder.
+    if [ "$status" -ne 0 ] && [ -s "$work/pkwwin.log" ]; then
+        echo "pkwwin's output:" >&2
+        tail -n 20 "$work/pkwwin.log" >&2
+    fi
     if [ -n "$started_pid" ]; then
         kill "$started_pid" 2>/dev/null
     fi
