@@ -2,6 +2,7 @@
 
 #include "clientini/IniPath.h"
 #include "clientini/StableRead.h"
+#include "clientsetup/CopyBeforeSetup.h"
 #include "clientsetup/IniRewrite.h"
 #include "model/ListFile.h"
 #include "platform/AtomicWriter.h"
@@ -87,12 +88,22 @@ SetupResult SetUpClient(const std::string& iniPath, bool resetLists, const Envir
     }
     std::string flag = "0";
     std::optional<AtomicWriter> rewritten;
+    std::optional<CopyBeforeSetup> copy;
     FileStatus read = ReadStably(native, [&](IniLines& lines) -> FileStatus {
         rewritten.emplace(lines.Path(), AtLink::WriteThrough);
         if (FileStatus failed = RewriteIniInto(inCodePage, inUtf8, lines, *rewritten, flag)) {
             return failed;
         }
-        return CheckCanCreateBeside(env.ProgramDir + "pkw1.ini");
+        if (FileStatus cannotCreate = CheckCanCreateBeside(env.ProgramDir + "pkw1.ini")) {
+            return cannotCreate;
+        }
+        // The user's way back, taken while the file is still the one read (the read that follows this one tells),
+        // and removed again unless the rewrite goes in.
+        if (copy) {
+            copy->Drop();
+        }
+        copy.emplace(native);
+        return copy->Keep();
     });
     if (!read) {
         read = rewritten->Commit();
@@ -100,6 +111,9 @@ SetupResult SetUpClient(const std::string& iniPath, bool resetLists, const Envir
         rewritten->Discard();
     }
     if (read) {
+        if (copy) {
+            copy->Drop();
+        }
         return Failure(SetupResult::Outcome::NothingChanged, *read);
     }
 

@@ -24,9 +24,10 @@ struct SetupResult {
 };
 
 // Sets the client up for the program in `env`: rewrites the aliases and the OPTIONS2 character of the client INI
-// file at `iniPath` (replaced atomically), writes the default list 1 into the program folder, and then, when
-// `resetLists`, deletes every other "pkw??.ini" there. The new list 1 replaces the old one before anything else is
-// deleted, so that list 1 is never missing, whatever fails or stops the program.
+// file at `iniPath` (replaced atomically, after a first set-up has kept it as it was: CopyBeforeSetupPath), writes the
+// default list 1 into the program folder, and then, when `resetLists`, deletes every other "pkw??.ini" there. The new
+// list 1 replaces the old one before anything else is deleted, so that list 1 is never missing, whatever fails or stops
+// the program.
 SetupResult SetUpClient(const std::string& iniPath, bool resetLists, const Environment& env);
 
 } // namespace pkw

@@ -39,6 +39,8 @@ class FilePicker {
 public:
     virtual ~FilePicker() = default;
     virtual std::optional<std::string> Pick() = 0;
+    // The same, opening this once in `folder`: set-up asks for the client INI file in the Windows directory.
+    virtual std::optional<std::string> PickIn([[maybe_unused]] const std::string& folder) { return Pick(); }
 };
 
 // A picker that remembers whether its last pick was cancelled: closing the main window right after a cancelled
@@ -47,15 +49,17 @@ class RememberingPicker : public FilePicker {
 public:
     explicit RememberingPicker(FilePicker& picker)
         : picker_(picker) {}
-    std::optional<std::string> Pick() override {
-        std::optional<std::string> picked = picker_.Pick();
-        lastCancelled_ = !picked.has_value();
-        return picked;
-    }
+    std::optional<std::string> Pick() override { return Remember(picker_.Pick()); }
+    std::optional<std::string> PickIn(const std::string& folder) override { return Remember(picker_.PickIn(folder)); }
     bool LastPickCancelled() const { return lastCancelled_; }
     void ForgetCancel() { lastCancelled_ = false; }
 
 private:
+    std::optional<std::string> Remember(std::optional<std::string> picked) {
+        lastCancelled_ = !picked.has_value();
+        return picked;
+    }
+
     FilePicker& picker_;
     bool lastCancelled_ = false;
 };

@@ -1,7 +1,10 @@
 #include "editor/Setup.h"
 
+#include "clientini/IniPath.h"
 #include "clientsetup/ClientSetup.h"
+#include "clientsetup/CopyBeforeSetup.h"
 #include "clientsetup/RunningClient.h"
+#include "editor/ClientIniPlaces.h"
 #include "editor/Reports.h"
 #include "platform/Files.h"
 
@@ -10,9 +13,20 @@ namespace {
 
 constexpr const char* kFindPrompt = "Find The mIRC INI File...";
 
-std::optional<std::string> AskUser(Messages& messages, FilePicker& picker, const std::string& text) {
+// The picker opens in the Windows directory, where the client keeps its INI file unless it keeps it in its own folder.
+std::optional<std::string> AskUser(Messages& messages, FilePicker& picker, const std::string& text,
+                                   const Environment& env) {
     messages.Show(text, "Notice", MessageIcon::Information, MessageButtons::Ok);
-    return picker.Pick();
+    return picker.PickIn(env.WindowsDir);
+}
+
+std::string NotFoundText(const Environment& env) {
+    std::string text =
+        std::string("Packwise was unable to find the mIRC INI File") + "\r" + "It looked for mirc.ini in:";
+    for (const std::string& folder : ClientIniFolders(env)) {
+        text += "\r" + folder;
+    }
+    return text + "\r" + kFindPrompt;
 }
 
 std::string Consequence(SetupResult::Outcome outcome) {
@@ -61,19 +75,23 @@ bool ClientClosed(const Environment& env, Messages& messages) {
 std::optional<std::string> LocateClientIni(LocateMode mode, const Environment& env, Messages& messages,
                                            FilePicker& picker) {
     if (mode == LocateMode::Manual) {
-        return AskUser(messages, picker, kFindPrompt);
+        return AskUser(messages, picker, kFindPrompt, env);
     }
-    const std::string candidate = env.WindowsDir + "mirc.ini";
-    if (FileExists(candidate)) {
-        return ResolveCase(candidate);
+    if (std::optional<std::string> found = FindClientIni(env)) {
+        return found;
     }
-    return AskUser(messages, picker, std::string("Packwise was unable to find the mIRC INI File") + "\r" + kFindPrompt);
+    return AskUser(messages, picker, NotFoundText(env), env);
 }
 
 SetupOutcome RunClientSetup(LocateMode mode, bool resetLists, const Environment& env, Messages& messages,
                             FilePicker& picker, const std::string& afterFailure) {
     const std::optional<std::string> iniPath = LocateClientIni(mode, env, messages, picker);
     if (!iniPath || !ClientClosed(env, messages)) {
+        // At the start the program ends here: the user must not take that for a crash.
+        if (!afterFailure.empty()) {
+            messages.Show("mIRC has not been set up; nothing has been changed.\r" + afterFailure, "Notice",
+                          MessageIcon::Information, MessageButtons::Ok);
+        }
         return SetupOutcome::Cancelled;
     }
     const SetupResult result = SetUpClient(*iniPath, resetLists, env);
@@ -87,7 +105,12 @@ SetupOutcome RunClientSetup(LocateMode mode, bool resetLists, const Environment&
         return result.outcome == SetupResult::Outcome::ListsNotDeleted ? SetupOutcome::DoneListsLeft
                                                                        : SetupOutcome::Failed;
     }
-    messages.Show(std::string("mIRC is now set up") + "\r" +
+    // A DOS path names the file through the drive mapping, which the set-up has just gone through.
+    std::string native;
+    (void)NativeIniPath(*iniPath, env, native);
+    messages.Show(std::string("mIRC is now set up") + "\r" + "Packwise has changed " + ResolveCase(native) +
+                      ". The file as it was before Packwise first changed it is kept as " +
+                      CopyBeforeSetupPath(native) + "\r" +
                       "You will have to exit mIRC and restart it for these changes to work",
                   "Notice", MessageIcon::None, MessageButtons::Ok);
     return SetupOutcome::Done;

@@ -3,6 +3,7 @@
 #include "clientscript/LeftLinks.h"
 #include "editor/ControlCharacters.h"
 #include "editor/Reports.h"
+#include "editor/UnsavedChanges.h"
 #include "model/ListFile.h"
 #include "model/ListFileReader.h"
 #include "platform/Files.h"
@@ -37,8 +38,9 @@ void ShowListOneStillUnusable(Messages& messages, const Environment& env, const 
 }
 
 // Re-Setup replaces list 1 with an empty list and deletes every other list file: it names them all and asks
-// first, No the default. True to go on, also when there is no list to lose.
-bool ConfirmListsDeleted(const Environment& env, Messages& messages) {
+// first, No the default. True to go on, also when there is no list to lose. `savedFirst`: the list file that the
+// offer to save, which comes next, may write, named too when it is not there yet.
+bool ConfirmListsDeleted(const std::string& savedFirst, const Environment& env, Messages& messages) {
     const std::string listOne = ListFilePath(env.ProgramDir, 1);
     std::vector<std::string> files;
     if (FileExists(listOne)) {
@@ -46,6 +48,9 @@ bool ConfirmListsDeleted(const Environment& env, Messages& messages) {
     }
     for (std::string& path : FilesMatching(env.ProgramDir, "pkw??.ini", posix::NameOf(listOne))) {
         files.push_back(std::move(path));
+    }
+    if (!savedFirst.empty() && !FileExists(savedFirst)) {
+        files.push_back(savedFirst);
     }
     if (files.empty()) {
         return true;
@@ -67,8 +72,6 @@ StartupOutcome RunStartup(Model& model, const Environment& env, Messages& messag
     RemoveLeftTemporaries(env.WindowsDir);
     // So are the links of rules it never committed, or that it had no time to remove.
     RemoveLinksNoRuleNames(env);
-    // Looked for on every start, although set-up searches again and nothing uses this result.
-    LocateClientIni(LocateMode::Auto, env, messages, picker);
 
     bool setUp = false;
     for (;;) {
@@ -130,8 +133,12 @@ void ResetValuesToListOne(Model& model) {
     model.CurrentList = 1;
 }
 
-bool RunResetup(Model& model, LocateMode mode, const Environment& env, Messages& messages, FilePicker& picker) {
-    if (!ConfirmListsDeleted(env, messages)) {
+bool RunResetup(Model& model, LocateMode mode, const Environment& env, Messages& messages, FilePicker& picker,
+                const std::function<bool()>& afterConsent) {
+    // The warning first: a Yes to saving must not come before the user knows the lists go.
+    const bool offersToSave = afterConsent && HasUnsavedChanges(model);
+    const std::string savedFirst = offersToSave ? ListFilePath(env.ProgramDir, model.CurrentList) : "";
+    if (!ConfirmListsDeleted(savedFirst, env, messages) || (afterConsent && !afterConsent())) {
         return false;
     }
     // With an old list left over, list 1 is new all the same: the list in memory must not be saved over it.

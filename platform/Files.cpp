@@ -116,6 +116,14 @@ FileStatus CopyFile(const std::string& from, const std::string& to) {
     return out.Commit();
 }
 
+FileStatus DeleteFile(const std::string& path) {
+    std::string actual = ResolveCase(path);
+    if (posix::Unlink(actual) != 0 && errno != ENOENT) {
+        return ErrorFromErrno(FileAction::Delete, actual, errno);
+    }
+    return std::nullopt;
+}
+
 bool DosNameMatches(std::string_view name, std::string_view pattern) {
     auto [namePart, nameExtension] = SplitExtension(name);
     auto [patternPart, patternExtension] = SplitExtension(pattern);

@@ -23,6 +23,9 @@ FileStatus FileLength(const std::string& path, std::int64_t& length);
 // Copies `from` to `to`, replacing `to` atomically (temporary file in the target's folder, renamed over it).
 FileStatus CopyFile(const std::string& from, const std::string& to);
 
+// Deletes one file (looked up in any letter case). A file that is not there is not an error.
+FileStatus DeleteFile(const std::string& path);
+
 // DOS-style name matching, without regard to case: "?" matches one character or, at the end of the name or
 // extension, none; "*" matches the rest of the name or extension. So "pkw??.ini" matches pkw1.ini and PKW10.INI.
 bool DosNameMatches(std::string_view name, std::string_view pattern);

@@ -15,6 +15,7 @@ python=/usr/bin/python3
 for tool in dbus-daemon /usr/libexec/at-spi-bus-launcher /usr/libexec/at-spi2-registryd; do
     command -v "$tool" >/dev/null || fail "$tool is not installed (at-spi2-core, dbus-daemon)"
 done
+need_tool dbus-send dbus-bin
 
 start_x_session "$work"
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" WINEPREFIX="$work/wine"

@@ -31,7 +31,7 @@ pick() {
     xdotool key --clearmodifiers Return
     local tries
     for tries in $(seq 100); do
-        xdotool search --onlyvisible --name "^Pick File\$" >/dev/null 2>&1 || return 0
+        [ -n "$(find_windows --name "^Pick File\$")" ] || return 0
         sleep 0.1
     done
     fail "Pick File did not take $1"

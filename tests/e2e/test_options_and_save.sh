@@ -27,7 +27,7 @@ xdotool key --clearmodifiers ctrl+a BackSpace
 xdotool type --delay 20 "Kestrel"
 click_twips_in_dialog "$options" 7860 5700 1215 375
 for tries in $(seq 100); do
-    xdotool search --onlyvisible --name '^Packwise Options$' >/dev/null 2>&1 || break
+    [ -n "$(find_windows --name '^Packwise Options$')" ] || break
     sleep 0.1
 done
 

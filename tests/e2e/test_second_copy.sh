@@ -19,7 +19,8 @@ before=$(files_and_bytes)
 # The second copy runs in the foreground: it must end by itself, and cleanly.
 timeout 20 "$program/pkwwin" >"$work/second.log" 2>&1 || fail "the second copy did not end cleanly: $(cat "$work/second.log")"
 expect_active "$main"
-[ "$(xdotool search --onlyvisible --name '^Packwise for Windows$' | wc -l)" -eq 1 ] || fail "two main windows"
+main_windows=$(find_windows --name '^Packwise for Windows$' | wc -l)
+[ "$main_windows" -eq 1 ] || fail "$main_windows main windows"
 # A running copy that cannot be asked (here its socket is in another runtime folder): the second start says so,
 # rather than ending unseen.
 mkdir -m 700 "$work/other-runtime"
@@ -27,7 +28,8 @@ XDG_RUNTIME_DIR="$work/other-runtime" "$program/pkwwin" >"$work/third.log" 2>&1 
 helper_pids+=($!)
 keys_to_window "$(wait_for_window "Notice")" Return
 wait_for_exit "${helper_pids[-1]}"
-[ "$(xdotool search --onlyvisible --name '^Packwise for Windows$' | wc -l)" -eq 1 ] || fail "two main windows"
+main_windows=$(find_windows --name '^Packwise for Windows$' | wc -l)
+[ "$main_windows" -eq 1 ] || fail "$main_windows main windows"
 
 [ "$(files_and_bytes)" = "$before" ] || fail "the second copy changed a file of the program folder or of mIRC's"
 echo "PASS: second copy"

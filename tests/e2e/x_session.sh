@@ -12,12 +12,19 @@ fail() {
     exit 1
 }
 
+# Fails, naming the tool and its Debian package, when a tool a test calls is not installed: a fresh machine must
+# say what its install left out, not fail somewhere later.
+need_tool() {
+    command -v "$1" >/dev/null || fail "$1 is not installed (Debian package $2; scripts/install-deps test installs it)"
+}
+
 # Xvfb picks a free display and writes its number to the pipe once it accepts clients.
 start_x_session() {
     local work=$1 geometry=${2:-1280x1024x24}
-    command -v Xvfb >/dev/null || fail "Xvfb is not installed"
-    command -v openbox >/dev/null || fail "openbox is not installed"
-    command -v xdotool >/dev/null || fail "xdotool is not installed"
+    need_tool Xvfb xvfb
+    need_tool openbox openbox
+    need_tool xdotool xdotool
+    need_tool xprop x11-utils
     mkfifo "$work/displayfd"
     Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp -noreset 3>"$work/displayfd" 2>"$work/xvfb.log" &
     X_SESSION_PIDS+=($!)
@@ -29,6 +36,7 @@ start_x_session() {
     # A keyboard layout with the characters a test types: xdotool types any other by remapping a key for a moment,
     # and a program that reads the mapping late sees another character or none.
     if [ -n "${X_KEYBOARD:-}" ]; then
+        need_tool setxkbmap x11-xkb-utils
         # shellcheck disable=SC2086 # the layout and its options are words
         setxkbmap $X_KEYBOARD || fail "setxkbmap $X_KEYBOARD failed"
     fi
@@ -54,12 +62,28 @@ stop_x_session() {
     X_SESSION_PIDS=()
 }
 
-# Waits (up to 30 s) for a window whose name is exactly $1 and prints its id. A search can fail when a window
-# vanishes while it is looked at, so it is repeated rather than left waiting on its own (--sync).
+# Prints the ids of the visible windows that "xdotool search" finds with the given options, one a line, nothing
+# when there is none. A window that vanishes while xdotool looks at it ends the search with an X error (BadWindow)
+# and a list missing windows that are there; such a search is repeated, so that no caller counts from it.
+find_windows() {
+    local out tries
+    for tries in $(seq 50); do
+        out=$(xdotool search --onlyvisible "$@" 2>&1) || true
+        if ! grep -qvx '[0-9]*' <<<"$out"; then
+            [ -n "$out" ] && echo "$out"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "xdotool search $* kept failing: $out"
+}
+
+# Waits (up to 30 s) for a window whose name is exactly $1 and prints its id. The search is repeated rather than
+# left waiting on its own (--sync), which stops at the first failed search.
 wait_for_window() {
     local id tries
     for tries in $(seq 300); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+        id=$(find_windows --name "^$1\$" | head -n 1)
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.1
     done

@@ -97,6 +97,8 @@ TEST_F(ChangingClientIni, SaveRefusesAFileThatKeepsChangingAndWritesNoClientFile
 }
 
 TEST_F(ChangingClientIni, SetUpReadsAgainOrLeavesTheFileAsTheClientLastWroteIt) {
+    // Each run is a first set-up, whose copy of the file as it was is read from it too.
+    const std::string copy = iniPath + ".before-packwise";
     long reads = 0;
     io_faults::SetReadHook([&](long call) { reads = call; });
     ASSERT_EQ(SetUpClient(iniPath, false, env).outcome, SetupResult::Outcome::Done);
@@ -105,6 +107,7 @@ TEST_F(ChangingClientIni, SetUpReadsAgainOrLeavesTheFileAsTheClientLastWroteIt) 
     for (long at = 1; at <= reads; ++at) {
         SCOPED_TRACE("the file is rewritten before read call " + std::to_string(at));
         WriteFile(iniPath, ClientIni("before"));
+        std::filesystem::remove(copy);
         io_faults::SetReadHook([&](long call) {
             if (call == at) {
                 WriteFile(iniPath, ClientIni("a-longer-nick-after"));
@@ -117,6 +120,7 @@ TEST_F(ChangingClientIni, SetUpReadsAgainOrLeavesTheFileAsTheClientLastWroteIt) 
         EXPECT_NE(rewritten.find("nick=a-longer-nick-after\r\n"), std::string::npos) << "the client's last write";
         EXPECT_NE(rewritten.find("alias0=/op /mode # +o $1\r\n"), std::string::npos);
         EXPECT_NE(rewritten.find(kUserRules[2]), std::string::npos);
+        EXPECT_EQ(ReadFile(copy), ClientIni("a-longer-nick-after")) << "the copy is the file that was rewritten";
     }
 
     const std::string before = ReadFile(iniPath);

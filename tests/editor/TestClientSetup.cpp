@@ -9,9 +9,6 @@
 namespace pkw::test {
 namespace {
 
-const std::string kSetUpNotice =
-    "mIRC is now set up\rYou will have to exit mIRC and restart it for these changes to work";
-
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
@@ -28,9 +25,9 @@ protected:
         return Replaced(Fixture("clientsetup/three-user-aliases.wine.ini"), "Z:\\opt\\packwise\\", ClientDir());
     }
 
-    void ExpectOnlyTheSetUpNotice() {
+    void ExpectOnlyTheSetUpNotice(const std::string& clientIni) {
         ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_EQ(messages.shown[0].text, kSetUpNotice);
+        EXPECT_EQ(messages.shown[0].text, SetUpNotice(clientIni));
         EXPECT_EQ(messages.shown[0].title, "Notice");
         EXPECT_EQ(messages.shown[0].icon, MessageIcon::None);
         EXPECT_EQ(messages.shown[0].buttons, MessageButtons::Ok);
@@ -53,10 +50,10 @@ TEST_F(Setup, RewritesTheFoundFileAndWritesTheDefaultListOne) {
 
     EXPECT_EQ(ReadFile(windowsDir + "MIRC.INI"), ExpectedExample());
     EXPECT_EQ(SplitCrLf(ReadFile(programDir + "pkw1.ini")), DefaultListOneLines(windowsDir + "MIRC.INI", "1"));
-    ExpectOnlyTheSetUpNotice();
+    ExpectOnlyTheSetUpNotice(windowsDir + "MIRC.INI");
     EXPECT_EQ(picker.opened, 0);
-    // No working copy and no temporary file is left anywhere.
-    EXPECT_EQ(FileNames(windowsDir), std::vector<std::string>{"MIRC.INI"});
+    // No working copy and no temporary file is left anywhere; the copy as it was is kept beside it.
+    EXPECT_EQ(FileNames(windowsDir), (std::vector<std::string>{"MIRC.INI", "MIRC.INI.before-packwise"}));
     EXPECT_EQ(FileNames(programDir), std::vector<std::string>{"pkw1.ini"});
 }
 
@@ -124,7 +121,7 @@ TEST_F(Setup, ManualRewritesThePickedFileAndLeavesTheWindowsDirectorysAlone) {
     EXPECT_EQ(SplitCrLf(ReadFile(programDir + "pkw1.ini"))[2], "\"" + root.file("client.ini") + "\"");
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[0].text, "Find The mIRC INI File...");
-    EXPECT_EQ(messages.shown[1].text, kSetUpNotice);
+    EXPECT_EQ(messages.shown[1].text, SetUpNotice(root.file("client.ini")));
 }
 
 TEST_F(Setup, CancelWritesNothing) {
@@ -143,7 +140,7 @@ TEST_F(Setup, AUtf8ByteOrderMarkIsEightBitTextAndStaysAtTheStart) {
     ASSERT_EQ(RunClientSetup(LocateMode::Auto, false, env, messages, picker), SetupOutcome::Done);
     EXPECT_EQ(ReadFile(windowsDir + "mirc.ini"),
               JoinCrLf(Lines({{"\xEF\xBB\xBF[aliases]", "alias0=/a"}, ProgramAliasLines(1, ClientDir(), "pkwwin")})));
-    ExpectOnlyTheSetUpNotice();
+    ExpectOnlyTheSetUpNotice(windowsDir + "mirc.ini");
 }
 
 } // namespace

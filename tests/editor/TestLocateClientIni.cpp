@@ -4,11 +4,16 @@
 namespace pkw::test {
 namespace {
 
-const std::string kNotFound = "Packwise was unable to find the mIRC INI File\rFind The mIRC INI File...";
 const std::string kFind = "Find The mIRC INI File...";
 
 class Locate : public SetupWorld {
 protected:
+    // Every folder looked in is named; this prefix has no user folders.
+    std::string NotFound() const {
+        const std::string driveC = root.file("wine/drive_c/");
+        return "Packwise was unable to find the mIRC INI File\rIt looked for mirc.ini in:\r" + windowsDir + "\r" +
+               driveC + "mIRC/\r" + driveC + "Program Files/mIRC/\r" + driveC + "Program Files (x86)/mIRC/\r" + kFind;
+    }
     void ExpectOneNotice(const std::string& text) {
         ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_EQ(messages.shown[0].text, text);
@@ -32,7 +37,7 @@ TEST_F(Locate, AutoTakesTheWindowsDirectorysFileInAnyCaseWithoutAWord) {
 TEST_F(Locate, AutoWithoutTheFileTellsTheUserAndOpensThePicker) {
     picker.answers = {root.file("elsewhere.ini")};
     EXPECT_EQ(LocateClientIni(LocateMode::Auto, env, messages, picker), root.file("elsewhere.ini"));
-    ExpectOneNotice(kNotFound);
+    ExpectOneNotice(NotFound());
     EXPECT_EQ(picker.opened, 1);
 }
 
@@ -40,7 +45,7 @@ TEST_F(Locate, AutoIgnoresADirectoryNamedLikeTheFile) {
     std::filesystem::create_directory(windowsDir + "mirc.ini");
     picker.answers = {ScriptedPicker::Cancel()};
     EXPECT_EQ(LocateClientIni(LocateMode::Auto, env, messages, picker), std::nullopt);
-    ExpectOneNotice(kNotFound);
+    ExpectOneNotice(NotFound());
 }
 
 TEST_F(Locate, ManualAlwaysAsksEvenWhenTheWindowsDirectoryHasTheFile) {

@@ -12,8 +12,8 @@
 namespace pkw::test {
 namespace {
 
-const std::string kNotFound = "Packwise was unable to find the mIRC INI File\rFind The mIRC INI File...";
-const std::string kSetUp = "mIRC is now set up\rYou will have to exit mIRC and restart it for these changes to work";
+const std::string kNotFoundStart = "Packwise was unable to find the mIRC INI File\r";
+const std::string kFindPrompt = "\rFind The mIRC INI File...";
 const std::string kOldListOne =
     "Packwise has detected an old version of the PKW1.INI FILE\rPackwise will now reconfigure mIRC";
 
@@ -46,7 +46,7 @@ TEST_F(Startup, FirstRunWithTheClientIniInTheWindowsDirectorySetsUpWithoutAPicke
     WriteFile(ClientIni(), SampleClientIni());
     ASSERT_EQ(Start(), StartupOutcome::Ready);
     EXPECT_EQ(picker.opened, 0);
-    EXPECT_EQ(Texts(messages), std::vector<std::string>{kSetUp});
+    EXPECT_EQ(Texts(messages), std::vector<std::string>{SetUpNotice(ClientIni())});
     EXPECT_EQ(ListOne(), JoinCrLf(DefaultListOneLines(ClientIni())));
     EXPECT_NE(ReadFile(ClientIni()).find("alias1=/pkwon "), std::string::npos) << "the client was set up";
     EXPECT_EQ(model.List.Settings, DefaultSettings(ClientIni(), "0"));
@@ -62,29 +62,31 @@ TEST_F(Startup, TemporaryFilesOfAKilledCopyAreRemovedFromBothFolders) {
     EXPECT_EQ(Snapshot(program.path()).size(), 1u);
 }
 
-TEST_F(Startup, FirstRunWithoutTheClientIniAsksTwiceAndUsesTheSecondChoice) {
+TEST_F(Startup, FirstRunWithoutTheClientIniAsksOnceAndUsesTheChoice) {
     const std::string first = program.file("first.ini");
     const std::string second = program.file("second.ini");
     WriteFile(first, SampleClientIni());
     WriteFile(second, SampleClientIni());
     picker.answers = {first, second};
     ASSERT_EQ(Start(), StartupOutcome::Ready);
-    EXPECT_EQ(picker.opened, 2);
-    EXPECT_EQ(Texts(messages), (std::vector<std::string>{kNotFound, kNotFound, kSetUp}));
-    EXPECT_EQ(ListOne(), JoinCrLf(DefaultListOneLines(second)));
-    EXPECT_EQ(ReadFile(first), SampleClientIni()) << "the first choice is not used";
+    EXPECT_EQ(picker.opened, 1);
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0].text.rfind(kNotFoundStart, 0), 0u) << messages.shown[0].text;
+    EXPECT_TRUE(messages.shown[0].text.ends_with(kFindPrompt)) << messages.shown[0].text;
+    EXPECT_EQ(messages.shown[1].text, SetUpNotice(first));
+    EXPECT_EQ(ListOne(), JoinCrLf(DefaultListOneLines(first)));
+    EXPECT_EQ(ReadFile(second), SampleClientIni()) << "asked once, so the second answer is never used";
 }
 
-TEST_F(Startup, AValidListOneWithoutTheClientIniStillAsksAndThenLoads) {
+TEST_F(Startup, AValidListOneWithoutTheClientIniLoadsWithoutAQuestion) {
     WriteFile(program.file("PKW1.INI"), ListFileWith("Tester", {"first pack"}));
     picker.answers = {ScriptedPicker::Cancel()};
     ASSERT_EQ(Start(), StartupOutcome::Ready);
-    EXPECT_EQ(picker.opened, 1);
-    EXPECT_EQ(Texts(messages), std::vector<std::string>{kNotFound});
+    EXPECT_EQ(picker.opened, 0);
+    EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(model.List.Packs[1].Description, "first pack");
     EXPECT_EQ(model.List.Settings.NickName, "Tester");
-    EXPECT_TRUE(remembering.LastPickCancelled())
-        << "that cancel is kept: closing the window then shows no commands window";
+    EXPECT_FALSE(remembering.LastPickCancelled());
 }
 
 TEST_F(Startup, AnOldListOneIsReplacedAfterANoticeAndTheOtherListsStay) {
@@ -92,8 +94,9 @@ TEST_F(Startup, AnOldListOneIsReplacedAfterANoticeAndTheOtherListsStay) {
     WriteFile(program.file("pkw1.ini"), JoinCrLf({"\"1.00\"", "\"Old\""}));
     WriteFile(program.file("pkw2.ini"), ListFileWith("Tester", {"kept"}));
     ASSERT_EQ(Start(), StartupOutcome::Ready);
-    EXPECT_EQ(Texts(messages), (std::vector<std::string>{
-                                   kOldListOne + "\rThe old file is kept as " + program.file("pkw1.ini.old"), kSetUp}));
+    EXPECT_EQ(Texts(messages),
+              (std::vector<std::string>{kOldListOne + "\rThe old file is kept as " + program.file("pkw1.ini.old"),
+                                        SetUpNotice(ClientIni())}));
     EXPECT_EQ(ReadFile(program.file("pkw1.ini.old")), JoinCrLf({"\"1.00\"", "\"Old\""}));
     EXPECT_EQ(messages.shown[0].title, "Notice");
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Information);
@@ -106,7 +109,7 @@ TEST_F(Startup, CancellingTheSetUpEndsTheProgramWithNothingChanged) {
     picker.answers = {ScriptedPicker::Cancel(), ScriptedPicker::Cancel()};
     const auto before = Snapshot(program.path());
     EXPECT_EQ(Start(), StartupOutcome::Exit);
-    EXPECT_EQ(picker.opened, 2);
+    EXPECT_EQ(picker.opened, 1);
     EXPECT_EQ(Snapshot(program.path()), before);
     EXPECT_TRUE(remembering.LastPickCancelled());
 }

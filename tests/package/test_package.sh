@@ -9,6 +9,15 @@ source "$here/../e2e/x_session.sh"
 [ $# -eq 2 ] && [ -f "$1/dist/CMakeLists.txt" ] || fail "usage: $0 SOURCE_DIR BUILD_DIR"
 source_dir=$(realpath "$1")
 build=$2
+need_tool dpkg-deb dpkg
+need_tool dpkg-shlibdeps dpkg-dev
+need_tool man man-db
+need_tool identify imagemagick
+need_tool compare imagemagick
+need_tool rsvg-convert librsvg2-bin
+need_tool appstreamcli appstream
+need_tool lintian lintian
+need_tool desktop-file-validate desktop-file-utils
 work=$(mktemp -d)
 app_pid=
 trap end_world EXIT

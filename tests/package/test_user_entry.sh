@@ -8,6 +8,8 @@ fail() {
     exit 1
 }
 [ $# -eq 1 ] && [ -x "$1/dist/install-user-entry" ] || fail "usage: $0 SOURCE_DIR"
+command -v desktop-file-validate >/dev/null ||
+    fail "desktop-file-validate is not installed (Debian package desktop-file-utils; scripts/install-deps test)"
 source_dir=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

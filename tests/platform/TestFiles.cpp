@@ -97,6 +97,9 @@ TEST(Files, LooksUpNamesWithoutRegardToCase) {
     EXPECT_EQ(ResolveCase(dir.file("pkw4.ini")), dir.file("pkw4.ini"));
     EXPECT_TRUE(FileExists(dir.file("Pkw3.ini")));
     EXPECT_FALSE(FileExists(dir.dir())) << "a directory is not an ordinary file";
+    EXPECT_FALSE(DeleteFile(dir.file("pkw3.ini")).has_value());
+    EXPECT_FALSE(FileExists(dir.file("PKW3.INI")));
+    EXPECT_FALSE(DeleteFile(dir.file("pkw3.ini")).has_value()) << "deleting a missing file is no error";
 }
 
 TEST(Files, LengthIs64Bit) {

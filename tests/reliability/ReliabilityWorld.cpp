@@ -201,12 +201,13 @@ std::vector<Operation> WritingOperations() {
     const std::string ini = "wine/drive_c/windows/mirc.ini";
     const std::string list5 = "packwise/pkw5.ini";
     const std::string list5Kept = "packwise/pkw5.ini.old";
+    const std::string iniCopy = ini + ".before-packwise"; // written with the first rewrite of the file
     const Consequence listKept{"its old file is unchanged", {}};
     const Consequence listNotCreated{"was not created", {}};
     const std::vector<Consequence> setup = {
         {"mIRC has not been set up", {}},
-        {"the new offer list 1 could not be written; the offer lists are unchanged", {ini}},
-        {"not every old offer list could be deleted", {ini, list1}, false},
+        {"the new offer list 1 could not be written; the offer lists are unchanged", {ini, iniCopy}},
+        {"not every old offer list could be deleted", {ini, iniCopy, list1}, false},
     };
     return {
         {"Save",

@@ -115,4 +115,10 @@ std::string SampleClientIni() {
                      "cm0=1:PING:/notice $nick pong", ""});
 }
 
+std::string SetUpNotice(const std::string& clientIni) {
+    return "mIRC is now set up\rPackwise has changed " + clientIni +
+           ". The file as it was before Packwise first changed it is kept as " + clientIni +
+           ".before-packwise\rYou will have to exit mIRC and restart it for these changes to work";
+}
+
 } // namespace pkw::test

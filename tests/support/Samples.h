@@ -43,4 +43,7 @@ std::string ListFileWith(const std::string& nickName, const std::vector<std::str
 // A small client INI file with one alias of the user's own and a remote section.
 std::string SampleClientIni();
 
+// The notice of a set-up that changed this client INI file, kept as it was beside it.
+std::string SetUpNotice(const std::string& clientIni);
+
 } // namespace pkw::test

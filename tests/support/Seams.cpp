@@ -25,6 +25,11 @@ MessageAnswer QuietMessages::Show(const std::string& text, const std::string& ti
 }
 
 std::optional<std::string> ScriptedPicker::Pick() {
+    return PickIn("");
+}
+
+std::optional<std::string> ScriptedPicker::PickIn(const std::string& folder) {
+    openedIn.push_back(folder);
     ++opened;
     if (answers.empty()) {
         return std::nullopt;

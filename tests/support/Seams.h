@@ -55,9 +55,11 @@ public:
                            "cancel");
     }
     std::optional<std::string> Pick() override;
+    std::optional<std::string> PickIn(const std::string& folder) override;
 
     std::deque<std::string> answers;
     int opened = 0;
+    std::vector<std::string> openedIn; // the folder of each opening; "" where the picker chose
 };
 
 // Picks the same file every time.

@@ -12,6 +12,11 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 case "$1" in
 make)
+    # xvfb-run ends with a bare "xauth command not found" otherwise; xvfb only recommends xauth.
+    for tool in wine:wine wineserver:wine xvfb-run:xvfb xauth:xauth; do
+        command -v "${tool%%:*}" >/dev/null ||
+            { echo "${tool%%:*} is not installed (Debian package ${tool#*:}; scripts/install-deps test)" >&2; exit 1; }
+    done
     rm -rf "$prefix" "$prefix.home"
     mkdir -p "$prefix.home"
     HOME="$prefix.home" xvfb-run -a wine wineboot -i

@@ -537,11 +537,17 @@ windows="$prefix/drive_c/windows"
 program="$work/$(printf '%b' "$program_folder")"
 files="$work/files"
 end_case() {
+    local status=$?
     set +e
+    # A case that fails shows what the program said, which is gone with the work folder.
+    if [ "$status" -ne 0 ] && [ -s "$work/pkwwin.log" ]; then
+        echo "pkwwin's output:" >&2
+        tail -n 20 "$work/pkwwin.log" >&2
+    fi
     if [ -n "$started_pid" ]; then
         kill "$started_pid" 2>/dev/null
     fi
-    rm -rf "$windows/mirc.ini" "${made_in_prefix[@]}"
+    rm -rf "$windows/mirc.ini" "$windows/mirc.ini.before-packwise" "${made_in_prefix[@]}"
     # The next case starts from the prefix's own code page.
     if [ "$acp" != 1252 ]; then
         WINEPREFIX="$prefix" LC_ALL=C.UTF-8 wine "$probes/ini_view.exe" >/dev/null 2>&1
@@ -651,7 +657,7 @@ for ((setup = 2; setup <= setups; setup++)); do
     # Setup, then its first item: Re-Setup pkw (AutoFind mIRC INI File).
     keys_to_window "$main" alt+s
     for tries in $(seq 50); do
-        xdotool search --onlyvisible --class pkwwin 2>/dev/null | grep -qvx "$main" && break
+        find_windows --class pkwwin | grep -qvx "$main" && break
         sleep 0.1
     done
     xdotool key --clearmodifiers Return
@@ -891,7 +897,7 @@ if [ -z "$started_pid" ]; then
 else
     wait_for_window "Packwise for Windows" >/dev/null
     # The links that Save placed are in place: loading the list again has nothing to report.
-    if xdotool search --onlyvisible --name '^Load$' >/dev/null 2>&1; then
+    if [ -n "$(find_windows --name '^Load$')" ]; then
         echo "the list's links were reported again after Save placed them" >&2
         failures=$((failures + 1))
     fi

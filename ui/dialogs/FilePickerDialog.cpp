@@ -8,7 +8,11 @@
 namespace pkw {
 
 std::optional<std::string> FilePickerDialogPicker::Pick() {
-    PickFileDialog dialog(lastDir_, parent_);
+    return PickIn(lastDir_);
+}
+
+std::optional<std::string> FilePickerDialogPicker::PickIn(const std::string& folder) {
+    PickFileDialog dialog(folder, parent_);
     if (!winePrefix_.empty()) {
         const CodePage codePage(codePage_);
         dialog.SetDosResolver(

@@ -24,6 +24,7 @@ public:
         codePage_ = std::move(codePage);
     }
     std::optional<std::string> Pick() override;
+    std::optional<std::string> PickIn(const std::string& folder) override;
     // Where the next pick opens.
     const std::string& LastDirectory() const { return lastDir_; }
 

@@ -141,7 +141,8 @@ void MainWindow::SwitchList(int n) {
 void MainWindow::Resetup(LocateMode mode) {
     packEditor_->StoreTypedDescription();
     const OfferList before = model_.List;
-    if (OfferToSaveChanges(model_, env_, messages_, saveCheck_) && RunResetup(model_, mode, env_, messages_, picker_)) {
+    const auto offerToSave = [this] { return OfferToSaveChanges(model_, env_, messages_, saveCheck_); };
+    if (RunResetup(model_, mode, env_, messages_, picker_, offerToSave)) {
         ResetToListOne();
     } else {
         // The save offered first may have taken the files' current sizes before the Re-Setup stopped.

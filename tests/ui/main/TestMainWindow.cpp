@@ -182,24 +182,27 @@ INSTANTIATE_TEST_SUITE_P(Answers, Leaving,
                                          LeavingRow{"close_cancel", false, MessageAnswer::Cancel, false, false}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(Commands, ReSetupOffersToSaveFirstAndCancelStays) {
+TEST_F(Commands, ReSetupWarnsOfTheDeletionBeforeOfferingToSaveAndCancelStays) {
     WriteFile(wine.ClientIni(), SampleClientIni());
     WriteFile(program.file("pkw1.ini"), ListFileWith("Tester", {"one"}));
     Open();
     model.List.Packs[1].Description = "edited";
     const auto programFiles = Snapshot(program.path());
-    messages.answers = {MessageAnswer::Cancel};
+    const auto clientFiles = Snapshot(wine.dir().path());
+    messages.answers = {MessageAnswer::No};
     Action("MENUAutoFind").trigger();
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, "Save changes to offer list #1?");
+    ASSERT_EQ(messages.shown.size(), 1u) << "No to the deletion stops the Re-Setup before anything else";
+    EXPECT_EQ(messages.shown[0].title, "Re-Setup");
     EXPECT_EQ(Snapshot(program.path()), programFiles);
-    EXPECT_EQ(model.List.Packs[1].Description, "edited");
 
-    messages.answers = {MessageAnswer::No, MessageAnswer::No};
+    messages.answers = {MessageAnswer::Yes, MessageAnswer::Cancel};
     Action("MENUAutoFind").trigger();
     ASSERT_EQ(messages.shown.size(), 3u);
-    EXPECT_EQ(messages.shown[2].title, "Re-Setup");
-    EXPECT_EQ(Snapshot(program.path()), programFiles) << "No to the deletion stops the Re-Setup";
+    EXPECT_EQ(messages.shown[1].title, "Re-Setup");
+    EXPECT_EQ(messages.shown[2].text, "Save changes to offer list #1?");
+    EXPECT_EQ(Snapshot(program.path()), programFiles) << "Cancel to saving stops the Re-Setup";
+    EXPECT_EQ(Snapshot(wine.dir().path()), clientFiles);
+    EXPECT_EQ(model.List.Packs[1].Description, "edited");
 }
 
 TEST_F(Commands, AboutOpensTheAboutWindowAndChangesNothing) {

@@ -148,7 +148,8 @@ TEST_F(SaveCheckFromTheWindow, TakenSizesAreShownEvenWhenTheSaveFailsAfterwards)
     }
 }
 
-// The same when the save is the first step of a Re-Setup that the user then stops at its question.
+// The same when the save follows the Re-Setup's question and the Re-Setup then stops: the picker for the client INI
+// file is cancelled.
 TEST_F(SaveCheckFromTheWindow, TakenSizesAreShownWhenAReSetupStopsAfterSavingFirst) {
     model.List.Packs[1] = Pack{"Sizes", "0", "0", {}};
     Open();
@@ -159,11 +160,14 @@ TEST_F(SaveCheckFromTheWindow, TakenSizesAreShownWhenAReSetupStopsAfterSavingFir
         ClickChild(dialog, "TakeCurrentSizes");
         ClickChild(dialog, "SaveAnyway");
     });
-    // Yes to saving first; the rest default, which for the deletion Re-Setup asks about is No.
-    messages.answers = {MessageAnswer::Yes};
-    window->findChild<QAction*>(QStringLiteral("MENUAutoFind"))->trigger();
-    ASSERT_EQ(messages.shown.back().title, "Re-Setup");
-    EXPECT_EQ(messages.shown.back().defaultAnswer, MessageAnswer::No);
+    // Yes to the deletion, then Yes to saving.
+    messages.answers = {MessageAnswer::Yes, MessageAnswer::Yes};
+    window->findChild<QAction*>(QStringLiteral("MENUManualFind"))->trigger();
+    ASSERT_GE(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0].title, "Re-Setup");
+    EXPECT_EQ(messages.shown[0].defaultAnswer, MessageAnswer::No);
+    EXPECT_EQ(messages.shown[1].text, "Save changes to offer list #1?");
+    EXPECT_EQ(picker.opened, 2) << "the pick into the slot, then the one for the client INI file, cancelled";
     EXPECT_EQ(model.List.Packs[1].Files[1].FileSize, "5120");
     EXPECT_EQ(SlotCaption(1), path + " - 5kb") << "the window shows the size taken";
     EXPECT_EQ(TotalSize(), "5kb");
