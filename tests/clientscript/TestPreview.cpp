@@ -167,6 +167,16 @@ INSTANTIATE_TEST_SUITE_P(Lists, PreviewMatchesSave,
                                                      [](Model& m) {
                                                          m = FullOffer();
                                                          MultiLine(m);
+                                                     }},
+                                         PreviewCase{"long_full_offer_packed",
+                                                     [](Model& m) {
+                                                         m = LongFullOffer();
+                                                         m.List.Settings.PackLinesMode = kPackedLinesMode;
+                                                     }},
+                                         PreviewCase{"packed_with_command_text",
+                                                     [](Model& m) {
+                                                         Described(m);
+                                                         m.List.Settings.PackLinesMode = kPackedLinesMode;
                                                      }}),
                          [](const auto& row) { return std::string(row.param.name); });
 
