@@ -99,22 +99,25 @@ std::string DescribeVerdict(const Verdict& verdict, bool answer) {
                                        " is over " + Decimal(kIrcLineBytes) + " bytes as mIRC sends it"
                                  : std::string("closes mIRC's connection: too many bytes at once");
     }
+    const std::string timing =
+        verdict.seconds < 0.5 ? " at once" : ", the last line after about " + Seconds(verdict.seconds) + " s";
     std::string text;
     if (verdict.outcome == Outcome::Dropped) {
-        text = "only the first " + Count(verdict.arriving, "line", "lines") + " arrive; the rest vanish";
+        text = "only the first " + Count(verdict.arriving, "line arrives", "lines arrive") + timing +
+               "; the rest vanish unseen";
     } else if (verdict.outcome == Outcome::Cut) {
-        text = "line " + Decimal(static_cast<long long>(verdict.line)) + " is cut after byte " +
-               Decimal(static_cast<long long>(verdict.cutAt));
-        if (verdict.cutLines > 1) {
-            text += " (" + Count(verdict.cutLines, "line", "lines") + " cut)";
-        }
+        const std::string first = "line " + Decimal(static_cast<long long>(verdict.line)) + " cut after byte " +
+                                  Decimal(static_cast<long long>(verdict.cutAt));
+        text = "arrives" + timing + " with " +
+               (verdict.cutLines == 1 ? first : Count(verdict.cutLines, "line", "lines") + " cut, first " + first);
     } else {
-        text = "arrives whole";
+        text = "arrives whole" + timing;
     }
-    text += verdict.seconds < 0.5 ? ", at once" : ", the last line after about " + Seconds(verdict.seconds) + " s";
     const std::string most = verdict.survives == kMostRequestsCounted ? " or more" : "";
     if (answer) {
         text += "; survives " + Count(verdict.survives, "request", "requests") + most + " at once";
+    } else if (verdict.survives == 0) {
+        text += "; survives no answer to XDCC LIST while it plays";
     } else {
         text += "; survives " + Count(verdict.survives, "answer", "answers") + most + " to XDCC LIST while it plays";
     }

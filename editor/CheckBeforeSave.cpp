@@ -1,12 +1,14 @@
 #include "editor/CheckBeforeSave.h"
 
 #include "clientscript/Preview.h"
+#include "clientscript/ServerVerdicts.h"
 #include "model/PackFigures.h"
 #include "platform/Ascii.h"
 #include "platform/ClientView.h"
 #include "platform/Files.h"
 #include "platform/Posix.h"
 
+#include <algorithm>
 #include <set>
 
 namespace pkw {
@@ -85,6 +87,22 @@ void LookAtLines(const OfferList& list, const SendPlan& sends, SaveFindings& fou
     if (!found.cutLines.empty()) {
         found.cutSummary = preview.summary;
     }
+    // What /play sends is left to the preview: mIRC plays a file at its own pace, not at once.
+    for (const PreviewPart& part : preview.parts) {
+        if (part.delivery != Delivery::Notice) {
+            continue;
+        }
+        for (const ServerKind& kind : kServerKinds) {
+            const Verdict verdict = VerdictOf(kind, part.lines);
+            if (verdict.outcome == Verdict::Outcome::Dropped || verdict.outcome == Verdict::Outcome::Closed) {
+                found.serverFindings.push_back({part.title, std::string(kind.name), DescribeVerdict(verdict, true),
+                                                verdict.outcome == Verdict::Outcome::Closed});
+            }
+        }
+    }
+    if (!found.cutLines.empty() || !found.serverFindings.empty()) {
+        found.fittingMode = ModeThatFits(list, sends, SampleAudience()).value_or("");
+    }
 }
 
 std::string Where(int pack, int slot) {
@@ -142,11 +160,28 @@ std::vector<FindingGroup> DescribeFindings(const SaveFindings& findings) {
                                Decimal(static_cast<long long>(line.relayedBytes)) + " bytes as relayed; the last " +
                                Decimal(static_cast<long long>(line.lostBytes)) + " bytes would not arrive";
             if (line.tooLongToSend) {
-                item += ", and some servers close mIRC's connection for a line this long";
+                item += ", and ngircd-like servers close mIRC's connection for a line this long";
             }
             group.items.push_back({item + ".", false});
         }
         group.note = findings.cutSummary;
+    }
+    if (!findings.serverFindings.empty()) {
+        FindingGroup& group = groups.emplace_back();
+        group.heading = "Answers that IRC servers would not pass on whole:";
+        for (const ServerFinding& finding : findings.serverFindings) {
+            group.items.push_back(
+                {finding.part + " on " + finding.kind + "-like servers: " + finding.verdict + ".", false});
+        }
+        for (const std::string& limits : DescribeServerKinds()) {
+            group.note += (group.note.empty() ? "The limits used: " : " ") + limits;
+        }
+    }
+    if (!findings.fittingMode.empty()) {
+        FindingGroup& group = groups.emplace_back();
+        const std::string mode(ModeName(findings.fittingMode));
+        group.heading = "In " + mode + " mode the answer to XDCC LIST by CTCP would arrive whole on every server kind.";
+        group.note = "\"Save in " + mode + " mode\" switches this list to " + mode + " mode and saves it.";
     }
     if (!findings.commandText.empty()) {
         FindingGroup& group = groups.emplace_back();

@@ -39,15 +39,27 @@ struct CutLine {
     bool tooLongToSend = false; // longer than a server takes even from the client
 };
 
+// An answer that a kind of IRC server would not pass on whole, or that would close mIRC's connection there.
+struct ServerFinding {
+    std::string part;    // the preview part's title
+    std::string kind;    // "ircd-hybrid"
+    std::string verdict; // DescribeVerdict's words
+    bool closes = false;
+};
+
 struct SaveFindings {
     std::vector<MissingFile> missingFiles;
     std::vector<ChangedSize> changedSizes;
     std::vector<CutLine> cutLines;
     std::string cutSummary; // the preview's one-line summary, when a line would be cut
+    std::vector<ServerFinding> serverFindings;
+    std::string fittingMode; // the PackLinesMode whose answer to XDCC LIST arrives whole on every server kind, if
+                             // the list's own does not; empty: none to offer
     std::vector<CommandText> commandText;
 
     bool Empty() const {
-        return missingFiles.empty() && changedSizes.empty() && cutLines.empty() && commandText.empty();
+        return missingFiles.empty() && changedSizes.empty() && cutLines.empty() && serverFindings.empty() &&
+               commandText.empty();
     }
 };
 

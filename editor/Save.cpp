@@ -64,6 +64,9 @@ SaveOutcome SaveOfferList(Model& model, const Environment& env, Messages& messag
         if (choice.takeCurrentSizes) {
             TakeCurrentSizes(model.List, findings.changedSizes);
         }
+        if (choice.lineMode != nullptr && model.List.Settings.XdccListFlag == "1") {
+            model.List.Settings.PackLinesMode = choice.lineMode;
+        }
     }
     // The list file is complete before the client's files are made, and on its way to the disk while they are.
     AtomicWriter listFile(ListFilePath(env.ProgramDir, model.CurrentList));

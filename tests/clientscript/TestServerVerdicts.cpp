@@ -88,26 +88,30 @@ TEST(ServerVerdicts, SayWhatHappensInPlainWords) {
         const char* text;
     };
     const Row rows[] = {
-        {{Outcome::Whole, 0, 0, 0, 1, 0, 10}, true, "arrives whole, at once; survives 10 requests or more at once"},
+        {{Outcome::Whole, 0, 0, 0, 1, 0, 10}, true, "arrives whole at once; survives 10 requests or more at once"},
         {{Outcome::Whole, 0, 0, 0, 23, 36, 1},
          true,
          "arrives whole, the last line after about 36 s; survives 1 request at once"},
         {{Outcome::Cut, 1, 1, 300, 1, 0, 4},
          true,
-         "line 1 is cut after byte 300, at once; survives 4 requests at once"},
-        {{Outcome::Cut, 2, 3, 300, 5, 0, 4},
+         "arrives at once with line 1 cut after byte 300; survives 4 requests at once"},
+        {{Outcome::Cut, 2, 3, 300, 5, 7.2, 4},
          true,
-         "line 2 is cut after byte 300 (3 lines cut), at once; survives 4 requests at once"},
+         "arrives, the last line after about 8 s with 3 lines cut, first line 2 cut after byte 300; survives 4 "
+         "requests at once"},
         {{Outcome::Dropped, 0, 0, 0, 10, 0, 2},
          true,
-         "only the first 10 lines arrive; the rest vanish, at once; survives 2 requests at once"},
+         "only the first 10 lines arrive at once; the rest vanish unseen; survives 2 requests at once"},
         {{Outcome::Closed, 1, 0, 0, 0, 0, 0},
          true,
          "closes mIRC's connection: line 1 is over 512 bytes as mIRC sends it"},
         {{Outcome::Closed, 0, 0, 0, 0, 0, 0}, true, "closes mIRC's connection: too many bytes at once"},
         {{Outcome::Whole, 0, 0, 0, 3, 0, 0},
          false,
-         "arrives whole, at once; survives 0 answers to XDCC LIST while it plays"},
+         "arrives whole at once; survives no answer to XDCC LIST while it plays"},
+        {{Outcome::Whole, 0, 0, 0, 3, 0, 1},
+         false,
+         "arrives whole at once; survives 1 answer to XDCC LIST while it plays"},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(DescribeVerdict(row.verdict, row.answer), row.text);

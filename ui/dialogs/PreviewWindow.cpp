@@ -1,6 +1,7 @@
 #include "ui/dialogs/PreviewWindow.h"
 
 #include "clientscript/SendFiles.h"
+#include "clientscript/ServerVerdicts.h"
 #include "ui/dialogs/ReadOnlyView.h"
 #include "ui/qt/ModalRunner.h"
 #include "ui/qt/Text.h"
@@ -117,13 +118,33 @@ QString PartCaption(const PreviewPart& part, std::size_t prefixBytes) {
         .arg(to, Number(prefixBytes), Number(TextRoom(prefixBytes)));
 }
 
+// What each server kind does with the part, one line a kind.
+void InsertVerdicts(QTextCursor& cursor, const Preview& preview, const PreviewPart& part) {
+    const auto listAnswer = std::find_if(preview.parts.begin(), preview.parts.end(), [](const PreviewPart& each) {
+        return each.kind == PreviewPart::Kind::ListAnswer;
+    });
+    const bool played = part.delivery == Delivery::ChannelMessage;
+    const std::vector<PreviewLine>* answers =
+        played && listAnswer != preview.parts.end() ? &listAnswer->lines : nullptr;
+    QTextBlockFormat verdictBlock;
+    verdictBlock.setIndent(1);
+    for (const ServerKind& kind : kServerKinds) {
+        const Verdict verdict = VerdictOf(kind, part.lines, answers);
+        cursor.insertBlock(verdictBlock);
+        const bool bad = verdict.outcome != Verdict::Outcome::Whole;
+        cursor.insertText(QStringLiteral("On %1-like servers: ").arg(QString::fromLatin1(kind.name)),
+                          bad ? Bold(kCutMark) : Measure());
+        cursor.insertText(qt::FromBytes(DescribeVerdict(verdict, !played)) + QStringLiteral("."), Measure());
+    }
+}
+
 } // namespace
 
 PreviewWindow::PreviewWindow(const OfferList& list, const Environment& env, QWidget* parent)
     : QDialog(parent)
     , clientText_(CodePage(env.CodePage)) {
     setObjectName(QStringLiteral("Preview"));
-    setWindowTitle(QStringLiteral("Preview"));
+    setWindowTitle(QStringLiteral("Preview What Other Users Receive"));
     qt::SetUpFixedWindow(*this, 300, 900, kWidth, kCloseTop + 375 + 180);
 
     const Audience audience = SampleAudience();
@@ -222,6 +243,16 @@ void PreviewWindow::FillLines(const Preview& preview, const std::string& sender,
                                   Note());
             }
         }
+        InsertVerdicts(cursor, preview, part);
+    }
+    cursor.insertBlock(heading);
+    cursor.insertText(QStringLiteral("The limits used"), Bold());
+    cursor.insertText(QStringLiteral(": as measured on loopback, each server with its packaged limits for ordinary "
+                                     "users; what mIRC sends at once is counted as one burst."),
+                      Plain());
+    for (const std::string& limits : DescribeServerKinds()) {
+        cursor.insertBlock(line);
+        cursor.insertText(qt::FromBytes(limits), Plain());
     }
     lines_->moveCursor(QTextCursor::Start);
 }

@@ -1,5 +1,6 @@
 #include "ui/dialogs/SaveCheckWindow.h"
 
+#include "clientscript/ServerVerdicts.h"
 #include "ui/dialogs/ReadOnlyView.h"
 #include "ui/qt/ModalRunner.h"
 #include "ui/qt/Text.h"
@@ -29,6 +30,16 @@ QPushButton* MakeButton(QWidget& parent, const char* name, const char* caption, 
     button->setObjectName(QString::fromLatin1(name));
     qt::PlaceInTwips(*button, left, kButtonsTop, 1455, 375);
     return button;
+}
+
+// The PackLinesMode constant of a mode the check offers.
+const char* ModeConstant(const std::string& mode) {
+    for (const char* known : {kPackedLinesMode, kMultiLineMode, "1"}) {
+        if (mode == known) {
+            return known;
+        }
+    }
+    return nullptr;
 }
 
 QTextCharFormat Weighted(int weight, bool italic = false) {
@@ -66,6 +77,18 @@ SaveCheckWindow::SaveCheckWindow(const SaveFindings& findings, const qt::ClientT
     cancel_ = MakeButton(*this, "SaveCancel", "Cancel", kWidth - kMargin - 1455);
     // Enter cancels unless the user has moved to Save anyway: a hurried Enter writes nothing.
     cancel_->setDefault(true);
+    fittingMode_ = ModeConstant(findings.fittingMode);
+    if (fittingMode_ != nullptr) {
+        const QString mode = QString::fromLatin1(ModeName(fittingMode_));
+        saveInMode_ = new QPushButton(QStringLiteral("Save in %1 &mode").arg(mode), this);
+        saveInMode_->setObjectName(QStringLiteral("SaveInFittingMode"));
+        saveInMode_->setAccessibleDescription(QStringLiteral("Switches this list to %1 mode and saves it").arg(mode));
+        qt::PlaceInTwips(*saveInMode_, kMargin, kButtonsTop, 2415, 375);
+        connect(saveInMode_, &QPushButton::clicked, this, [this] {
+            saveInModeClicked_ = true;
+            accept();
+        });
+    }
     connect(saveAnyway_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -74,6 +97,10 @@ SaveCheckWindow::SaveCheckWindow(const SaveFindings& findings, const qt::ClientT
         QWidget::setTabOrder(takeSizes_, saveAnyway_);
     }
     QWidget::setTabOrder(saveAnyway_, cancel_);
+    if (saveInMode_ != nullptr) {
+        QWidget::setTabOrder(takeSizes_ != nullptr ? static_cast<QWidget*>(takeSizes_) : findings_, saveInMode_);
+        QWidget::setTabOrder(saveInMode_, saveAnyway_);
+    }
     findings_->setFocus();
 }
 
@@ -112,7 +139,8 @@ void SaveCheckWindow::FillFindings(const SaveFindings& findings, const qt::Clien
 
 SaveChoice SaveCheckWindow::Choice() const {
     const bool save = result() == QDialog::Accepted;
-    return {save, save && takeSizes_ != nullptr && takeSizes_->isChecked()};
+    return {save, save && takeSizes_ != nullptr && takeSizes_->isChecked(),
+            save && saveInModeClicked_ ? fittingMode_ : nullptr};
 }
 
 SaveChoice QtSaveCheck::Confirm(const SaveFindings& findings) {

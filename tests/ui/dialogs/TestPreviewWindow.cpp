@@ -97,7 +97,7 @@ TEST_F(PreviewWindowTest, MarksTheCutLineWithWhatTheReceiverWouldNotSee) {
         const std::string summary = Child<QLabel>(dialog, "PreviewSummary").text().toStdString();
         EXPECT_EQ(summary, preview.summary);
         EXPECT_NE(summary.find("would be cut"), std::string::npos) << summary;
-        EXPECT_NE(summary.find("In multi-line mode the answer to XDCC LIST by CTCP would arrive whole"),
+        EXPECT_NE(summary.find("In packed mode the answer to XDCC LIST by CTCP would arrive whole"),
                   std::string::npos)
             << summary;
 
@@ -149,7 +149,7 @@ TEST_F(PreviewWindowTest, ShowsTheListsTextInTheClientsCodePageAndMarksTextTheCl
 
 TEST_F(PreviewWindowTest, IsAFixedGreyWindowWithNamedControls) {
     Open([](QDialog& dialog) {
-        EXPECT_EQ(dialog.windowTitle(), "Preview");
+        EXPECT_EQ(dialog.windowTitle(), "Preview What Other Users Receive");
         EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
         EXPECT_EQ(dialog.size(), qt::TwipsRect(0, 0, 9360, 7035).size());
         EXPECT_EQ(Child<QTextEdit>(dialog, "PreviewLines").accessibleName(), "Lines other users receive");
