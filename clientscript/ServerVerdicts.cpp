@@ -81,8 +81,10 @@ Verdict VerdictOf(const ServerKind& kind, const std::vector<PreviewLine>& part, 
     if (verdict.outcome == Outcome::Whole && verdict.cutLines > 0) {
         verdict.outcome = Outcome::Cut;
     }
-    if (verdict.arriving > kind.linesAtOnce) {
-        verdict.seconds = static_cast<double>(verdict.arriving - kind.linesAtOnce) * kind.secondsPerLine;
+    double cost = 0;
+    for (std::size_t i = 0; i < verdict.arriving; ++i) {
+        verdict.seconds = std::max(0.0, cost - kind.allowanceSeconds);
+        cost += kind.secondsPerLine + kind.secondsPerByte * static_cast<double>(part[i].measure.sentBytes);
     }
     const std::size_t first = extra != nullptr ? 0 : 1;
     for (verdict.survives = first;
@@ -131,14 +133,7 @@ std::vector<std::string> DescribeServerKinds() {
                            (kind.closesOnLongLine ? "close the connection of a client that sends a line over "
                                                   : "cut a client's line over ") +
                            Decimal(kIrcLineBytes) + " bytes; ";
-        if (kind.receiverLinesAtOnce != 0) {
-            line += "pass on at most " + Count(kind.receiverLinesAtOnce, "line", "lines") +
-                    " to one receiver at once and drop the rest unseen";
-        } else {
-            line += "pass on " + Count(kind.linesAtOnce, "line", "lines") + " at once, then " +
-                    (kind.secondsPerLine < 1 ? Decimal(std::llround(1 / kind.secondsPerLine)) + " a second"
-                                             : "one every " + Seconds(kind.secondsPerLine) + " seconds");
-        }
+        line += kind.pace;
         if (kind.receiveQueueBytes != 0) {
             line += "; close the connection when more than " + Decimal(static_cast<long long>(kind.receiveQueueBytes)) +
                     " bytes wait" +

@@ -16,8 +16,12 @@ namespace pkw {
 struct ServerKind {
     std::string_view name;         // "ngircd"
     bool closesOnLongLine = false; // a client line over 512 bytes closes the client's connection; else it is cut
-    std::size_t linesAtOnce = 0;   // lines a burst passes on at once ...
-    double secondsPerLine = 0;     // ... and then one line every this many seconds
+    // The pace: a line costs secondsPerLine plus secondsPerByte for each byte the client sends of it, and waits
+    // until the cost of the lines before it is no more than allowanceSeconds ahead of the clock.
+    double allowanceSeconds = 0;
+    double secondsPerLine = 0;
+    double secondsPerByte = 0;
+    std::string_view pace; // the same in words
     std::size_t
         receiverLinesAtOnce;       // lines one receiver takes at once: the rest vanish, the sender is not told (0: all)
     std::size_t unqueuedLines = 0; // lines of a burst that the server reads before its receive queue counts
@@ -25,10 +29,16 @@ struct ServerKind {
 };
 
 inline constexpr std::array<ServerKind, 4> kServerKinds = {{
-    {"ngircd", true, 3, 1.0 / 3, 0, 0, 0},
-    {"inspircd", false, 10, 1.0, 0, 0, 8192},
-    {"ircd-hybrid", false, 40, 0.2, 10, 40, 2560},
-    {"ircd-irc2", false, 5, 2.0, 0, 0, 8000},
+    {"ngircd", true, 2.0 / 3, 1.0 / 3, 0, "pass on 3 lines at once, then about 3 a second", 0, 0, 0},
+    {"inspircd", false, 9, 1, 0, "pass on 10 lines at once, then 1 a second", 0, 0, 8192},
+    // Once a connection has sent a message it reads 5 lines at once (40 before): a user who has spoken anywhere.
+    {"ircd-hybrid", false, 0.8, 0.2, 0,
+     "read 5 lines of a client at once, then 5 a second, and pass on at most 10 lines to one receiver at once, "
+     "dropping the rest unseen",
+     10, 5, 2560},
+    {"ircd-irc2", false, 7, 1.2, 1.0 / 90,
+     "pass on 4 short lines at once, then one every 2 seconds, a longer line more slowly (6 seconds for 400 bytes)", 0,
+     0, 8000},
 }};
 
 // The most requests at once that a verdict counts: more were not measured.
