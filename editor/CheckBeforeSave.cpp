@@ -156,9 +156,11 @@ std::vector<FindingGroup> DescribeFindings(const SaveFindings& findings) {
         FindingGroup& group = groups.emplace_back();
         group.heading = "Lines that the IRC server would cut short:";
         for (const CutLine& line : findings.cutLines) {
+            // Counted as the preview counts it: the line as relayed against the server's 512 bytes.
             std::string item = line.part + ", line " + Decimal(static_cast<long long>(line.line)) + ": " +
-                               Decimal(static_cast<long long>(line.relayedBytes)) + " bytes as relayed; the last " +
-                               Decimal(static_cast<long long>(line.lostBytes)) + " bytes would not arrive";
+                               Decimal(static_cast<long long>(line.relayedBytes)) + " of " + Decimal(kIrcLineBytes) +
+                               " bytes relayed; the last " + Decimal(static_cast<long long>(line.lostBytes)) +
+                               (line.lostBytes == 1 ? " byte" : " bytes") + " would not arrive";
             if (line.tooLongToSend) {
                 item += ", and ngircd-like servers close mIRC's connection for a line this long";
             }

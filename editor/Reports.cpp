@@ -53,8 +53,8 @@ void ReportFilesTheClientCannotName(Messages& messages, const OfferList& list, c
     }
     std::string text = "Offer List #" + std::to_string(n) + " holds files that mIRC cannot name as they stand.";
     if (!linked.empty()) {
-        text += "\rPacks " + PackNumbers(linked) + ": Save will offer their files through links in " + env.ProgramDir +
-                "send/.";
+        text += (linked.size() == 1 ? "\rPack " : "\rPacks ") + PackNumbers(linked) +
+                ": Save will offer their files through links in " + env.ProgramDir + "send/.";
     }
     for (const UnofferedFile& file : plan.unoffered) {
         text += "\rPack " + std::to_string(file.pack) + ": " + file.path + " " + file.why + "; it cannot be offered.";

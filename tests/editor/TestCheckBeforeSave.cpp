@@ -176,7 +176,7 @@ TEST(DescribeFindings, NamesEachFindingWhereTheUserFindsIt) {
     const std::vector<FindingItem> missing{{"Pack 3, file 2: D:\\G\\DEMO.ZIP no longer exists.", true}};
     const std::vector<FindingItem> changed{
         {"Pack 1, file 1: /UTIL/A.ZIP was 20000 bytes and is 20100 bytes now.", false}};
-    const std::vector<FindingItem> cut{{"Answer to XDCC LIST, line 1: 1830 bytes as relayed; the last 1318 bytes "
+    const std::vector<FindingItem> cut{{"Answer to XDCC LIST, line 1: 1830 of 512 bytes relayed; the last 1318 bytes "
                                         "would not arrive, and ngircd-like servers close mIRC's connection for a line "
                                         "this long.",
                                         false}};

@@ -199,7 +199,7 @@ TEST_F(ListSwitching, APathTheClientCannotTakeIsNamedWhenTheListIsLoaded) {
     ASSERT_TRUE(Switch(2));
     EXPECT_EQ(model.List.Packs[2].Files[1].FileName, "/srv/a.zip | /quit owned") << "the files stay in their pack";
     ASSERT_EQ(messages.shown.size(), 2u);
-    EXPECT_EQ(messages.shown[0].text, "Offer List #2 holds files that mIRC cannot name as they stand.\rPacks 2: Save "
+    EXPECT_EQ(messages.shown[0].text, "Offer List #2 holds files that mIRC cannot name as they stand.\rPack 2: Save "
                                       "will offer their files through links in " +
                                           program.dir() +
                                           "send/.\rPack 2: files/small.bin is not a full path; it cannot be offered.");
@@ -214,7 +214,7 @@ TEST_F(ListSwitching, FilesOfferedThroughLinksPlacedAlreadyAreNotReportedAgain) 
     ASSERT_FALSE(WriteOfferList(program.file("pkw1.ini"), model.List).has_value());
     ASSERT_TRUE(Switch(1));
     ASSERT_EQ(messages.shown.size(), 2u);
-    EXPECT_NE(messages.shown[0].text.find("Packs 1: Save will offer"), std::string::npos) << messages.shown[0].text;
+    EXPECT_NE(messages.shown[0].text.find("Pack 1: Save will offer"), std::string::npos) << messages.shown[0].text;
 
     std::filesystem::create_directories(program.path() / "send" / "1");
     std::filesystem::create_symlink("/home/user/My Music/Track One.mp3", program.path() / "send/1/Track_One.mp3");

@@ -207,13 +207,13 @@ void PreviewWindow::FillLines(const Preview& preview, const std::string& sender,
         }
         first = false;
         const std::size_t prefixBytes = RelayPrefix(sender, audience, part.delivery).size();
-        const std::size_t budget = TextRoom(prefixBytes);
         cursor.insertText(qt::FromBytes(part.title), Bold());
         cursor.insertText(PartCaption(part, prefixBytes), Plain());
         for (const PreviewLine& sent : part.lines) {
             cursor.insertBlock(line);
-            const QString measure =
-                Number(sent.text.size()) + QStringLiteral(" of ") + Number(budget) + QStringLiteral(" bytes");
+            // Counted as the check before Save counts it: the line as relayed against the server's 512 bytes.
+            const QString measure = Number(sent.measure.relayedBytes) + QStringLiteral(" of ") + Number(kIrcLineBytes) +
+                                    QStringLiteral(" bytes relayed");
             if (sent.Cut()) {
                 cursor.insertText(measure + QStringLiteral(", cut:"), Bold(kCutMark));
                 cursor.insertText(QStringLiteral(" "), Plain());
@@ -229,11 +229,14 @@ void PreviewWindow::FillLines(const Preview& preview, const std::string& sender,
             }
             if (sent.Cut()) {
                 cursor.insertBlock(note);
-                QString said = QStringLiteral("The server cuts after byte %1: the receiver would not see the last %2 "
-                                              "bytes, struck through.")
-                                   .arg(Number(*sent.measure.cutAt), Number(sent.Lost().size()));
+                const std::size_t lost = sent.Lost().size();
+                QString said =
+                    QStringLiteral("The server cuts after byte %1 of the text: the receiver would not see "
+                                   "the last %2, struck through.")
+                        .arg(Number(*sent.measure.cutAt),
+                             Number(lost) + (lost == 1 ? QStringLiteral(" byte") : QStringLiteral(" bytes")));
                 if (sent.measure.TooLongToSend()) {
-                    said += QStringLiteral(" Some servers close mIRC's connection for a line this long.");
+                    said += QStringLiteral(" ngircd-like servers close mIRC's connection for a line this long.");
                 }
                 cursor.insertText(said, Note());
             }
