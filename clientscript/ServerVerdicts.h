@@ -31,11 +31,11 @@ struct ServerKind {
 inline constexpr std::array<ServerKind, 4> kServerKinds = {{
     {"ngircd", true, 2.0 / 3, 1.0 / 3, 0, "pass on 3 lines at once, then about 3 a second", 0, 0, 0},
     {"inspircd", false, 9, 1, 0, "pass on 10 lines at once, then 1 a second", 0, 0, 8192},
-    // Once a connection has sent a message it reads 5 lines at once (40 before): a user who has spoken anywhere.
-    {"ircd-hybrid", false, 0.8, 0.2, 0,
-     "read 5 lines of a client at once, then 5 a second, and pass on at most 10 lines to one receiver at once, "
+    // Once a connection has sent a message it reads 4 lines at once (40 before): a user who has spoken anywhere.
+    {"ircd-hybrid", false, 0.6, 0.2, 0,
+     "read 4 lines of a client at once, then 5 a second, and pass on at most 10 lines to one receiver at once, "
      "dropping the rest unseen",
-     10, 5, 2560},
+     10, 4, 2560},
     {"ircd-irc2", false, 7, 1.2, 1.0 / 90,
      "pass on 4 short lines at once, then one every 2 seconds, a longer line more slowly (6 seconds for 400 bytes)", 0,
      0, 8000},

@@ -36,7 +36,7 @@ const ServerKind& Kind(std::string_view name) {
 // The measured outcomes on loopback: the full list of 22 packs (multi-line 23 lines, 2148 bytes; one line 1765
 // bytes) and of 6 packs (multi-line 7 lines, 549 bytes; one line 406 bytes). ircd-irc2 takes longer for longer lines:
 // 36 s were measured for the full list with shorter lines. ircd-hybrid reads 40 lines at once from a connection that
-// has sent no message yet, 5 once it has: a full list's answer then survives one request at once, not two.
+// has sent no message yet, 4 once it has: a full list's answer then survives one request at once, not two.
 TEST(ServerVerdicts, MatchTheMeasuredServers) {
     struct Row {
         const char* list;
@@ -49,15 +49,15 @@ TEST(ServerVerdicts, MatchTheMeasuredServers) {
     const Row rows[] = {
         {"22 packs, multi-line", 23, 2148, "ngircd", Outcome::Whole, 23, 10, 20.0 / 3},
         {"22 packs, multi-line", 23, 2148, "inspircd", Outcome::Whole, 23, 3, 13},
-        {"22 packs, multi-line", 23, 2148, "ircd-hybrid", Outcome::Dropped, 10, 1, 1},
+        {"22 packs, multi-line", 23, 2148, "ircd-hybrid", Outcome::Dropped, 10, 1, 1.2},
         {"22 packs, multi-line", 23, 2148, "ircd-irc2", Outcome::Whole, 23, 3, 42.23},
         {"22 packs, one line", 1, 1765, "ngircd", Outcome::Closed, 0, 0, 0},
         {"22 packs, one line", 1, 1765, "inspircd", Outcome::Cut, 1, 4, 0},
-        {"22 packs, one line", 1, 1765, "ircd-hybrid", Outcome::Cut, 1, 6, 0},
+        {"22 packs, one line", 1, 1765, "ircd-hybrid", Outcome::Cut, 1, 5, 0},
         {"22 packs, one line", 1, 1765, "ircd-irc2", Outcome::Cut, 1, 4, 0},
         {"6 packs, multi-line", 7, 549, "ngircd", Outcome::Whole, 7, 10, 4.0 / 3},
         {"6 packs, multi-line", 7, 549, "inspircd", Outcome::Whole, 7, 10, 0},
-        {"6 packs, multi-line", 7, 549, "ircd-hybrid", Outcome::Whole, 7, 5, 0.4},
+        {"6 packs, multi-line", 7, 549, "ircd-hybrid", Outcome::Whole, 7, 5, 0.6},
         {"6 packs, multi-line", 7, 549, "ircd-irc2", Outcome::Whole, 7, 10, 5.43},
         {"6 packs, one line", 1, 406, "ngircd", Outcome::Whole, 1, 10, 0},
         {"6 packs, one line", 1, 406, "ircd-hybrid", Outcome::Whole, 1, 10, 0},
