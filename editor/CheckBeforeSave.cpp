@@ -175,8 +175,13 @@ std::vector<FindingGroup> DescribeFindings(const SaveFindings& findings) {
             group.items.push_back(
                 {finding.part + " on " + finding.kind + "-like servers: " + finding.verdict + ".", false});
         }
+        const Audience assumed = SampleAudience();
+        const auto bytes = [](const std::string& name) { return Decimal(static_cast<long long>(name.size())); };
+        group.note = "Counted for a receiving nickname of " + bytes(assumed.receiver) + " bytes, a channel of " +
+                     bytes(assumed.channel) + ", a user part of " + bytes(assumed.user) + " and a host part of " +
+                     bytes(assumed.host) + ". The limits used:";
         for (const std::string& limits : DescribeServerKinds()) {
-            group.note += (group.note.empty() ? "The limits used: " : " ") + limits;
+            group.note += " " + limits;
         }
     }
     if (!findings.fittingMode.empty()) {

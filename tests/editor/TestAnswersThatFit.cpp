@@ -58,8 +58,10 @@ TEST(DescribeFindings, NamesTheServerKindsTheirLimitsAndTheModeOffered) {
     EXPECT_EQ(groups[0].items, (std::vector<FindingItem>{{"Answer to XDCC LIST on ngircd-like servers: closes mIRC's "
                                                           "connection: line 1 is over 512 bytes as mIRC sends it.",
                                                           false}}));
-    for (const char* limit : {"ngircd-like servers close the connection of a client that sends a line over 512",
-                              "ircd-hybrid-like servers", "2560 bytes", "8192 bytes", "8000 bytes"}) {
+    for (const char* limit :
+         {"a receiving nickname of 30 bytes, a channel of 50, a user part of 10 and a host part of 63",
+          "ngircd-like servers close the connection of a client that sends a line over 512", "ircd-hybrid-like servers",
+          "2560 bytes", "8192 bytes", "8000 bytes"}) {
         EXPECT_NE(groups[0].note.find(limit), std::string::npos) << limit << " in " << groups[0].note;
     }
     EXPECT_EQ(groups[1].heading,
