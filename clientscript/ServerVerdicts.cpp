@@ -54,8 +54,12 @@ bool BurstCloses(const ServerKind& kind, const std::vector<std::size_t>& sentByt
     return queued > kind.receiveQueueBytes;
 }
 
-Verdict VerdictOf(const ServerKind& kind, const std::vector<PreviewLine>& part, const std::vector<PreviewLine>* extra) {
+Verdict VerdictOf(const ServerKind& kind, const std::vector<PreviewLine>& part, Delivery delivery,
+                  const std::vector<PreviewLine>* answers) {
     using Outcome = Verdict::Outcome;
+    static const std::vector<PreviewLine> kNoAnswer;
+    const bool played = delivery == Delivery::ChannelMessage;
+    const std::vector<PreviewLine>* extra = played ? (answers != nullptr ? answers : &kNoAnswer) : nullptr;
     Verdict verdict;
     if (BurstCloses(kind, Burst(part, extra, extra != nullptr ? 0 : 1))) {
         verdict.outcome = Outcome::Closed;
@@ -69,6 +73,8 @@ Verdict VerdictOf(const ServerKind& kind, const std::vector<PreviewLine>& part, 
     if (kind.receiverLinesAtOnce != 0 && part.size() > kind.receiverLinesAtOnce) {
         verdict.outcome = Outcome::Dropped;
         verdict.arriving = kind.receiverLinesAtOnce;
+        // A channel's count wears off while the lines come at the server's pace: some later lines get through.
+        verdict.atLeast = played;
     }
     for (std::size_t i = 0; i < verdict.arriving; ++i) {
         if (part[i].Cut()) {
@@ -105,8 +111,10 @@ std::string DescribeVerdict(const Verdict& verdict, bool answer) {
         verdict.seconds < 0.5 ? " at once" : ", the last line after about " + Seconds(verdict.seconds) + " s";
     std::string text;
     if (verdict.outcome == Outcome::Dropped) {
-        text = "only the first " + Count(verdict.arriving, "line arrives", "lines arrive") + timing +
-               "; the rest vanish unseen";
+        text = verdict.atLeast ? "the first " + Count(verdict.arriving, "line arrives", "lines arrive") + timing +
+                                     "; later ones may vanish unseen"
+                               : "only the first " + Count(verdict.arriving, "line arrives", "lines arrive") + timing +
+                                     "; the rest vanish unseen";
     } else if (verdict.outcome == Outcome::Cut) {
         const std::string first = "line " + Decimal(static_cast<long long>(verdict.line)) + " cut after byte " +
                                   Decimal(static_cast<long long>(verdict.cutAt));

@@ -31,11 +31,12 @@ struct ServerKind {
 inline constexpr std::array<ServerKind, 4> kServerKinds = {{
     {"ngircd", true, 2.0 / 3, 1.0 / 3, 0, "pass on 3 lines at once, then about 3 a second", 0, 0, 0},
     {"inspircd", false, 9, 1, 0, "pass on 10 lines at once, then 1 a second", 0, 0, 8192},
-    // Once a connection has sent a message it reads 4 lines at once (40 before): a user who has spoken anywhere.
-    {"ircd-hybrid", false, 0.6, 0.2, 0,
-     "read 4 lines of a client at once, then 5 a second, and pass on at most 10 lines to one receiver at once, "
+    // Once a connection has sent a message it reads 5 lines a second (40 at once before): a user who has spoken
+    // anywhere, a few seconds ago (one line less within the second after a line of its own).
+    {"ircd-hybrid", false, 0.8, 0.2, 0,
+     "read 5 lines of a client at once, then 5 a second, and pass on at most 10 lines to one receiver at once, "
      "dropping the rest unseen",
-     10, 4, 2560},
+     10, 5, 2560},
     {"ircd-irc2", false, 7, 1.2, 1.0 / 90,
      "pass on 4 short lines at once, then one every 2 seconds, a longer line more slowly (6 seconds for 400 bytes)", 0,
      0, 8000},
@@ -56,12 +57,13 @@ struct Verdict {
     // How many such bursts at once the sender's connection survives (up to kMostRequestsCounted): for an answer,
     // requests from that many users at once; for /pkw, answers to XDCC LIST sent while it plays. 0: not even one.
     std::size_t survives = 0;
+    bool atLeast = false; // Dropped in a channel: that many surely arrive; some later ones may too
 };
 
-// The verdict of `kind` on `part`. `extra` are the lines each request adds to the burst: none for an answer (each
-// request repeats the part), the XDCC LIST answer for /pkw (which is played once, then answered).
-Verdict VerdictOf(const ServerKind& kind, const std::vector<PreviewLine>& part,
-                  const std::vector<PreviewLine>* extra = nullptr);
+// The verdict of `kind` on `part`. An answer (notices) is repeated by each request; lines played into a channel are
+// played once, and each request adds the answer to XDCC LIST, `answers` (none when the list is not answered).
+Verdict VerdictOf(const ServerKind& kind, const std::vector<PreviewLine>& part, Delivery delivery = Delivery::Notice,
+                  const std::vector<PreviewLine>* answers = nullptr);
 
 // Whether a burst of client lines of these byte lengths (CR LF included) closes the sender's connection on `kind`.
 bool BurstCloses(const ServerKind& kind, const std::vector<std::size_t>& sentBytes);

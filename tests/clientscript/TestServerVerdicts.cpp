@@ -36,7 +36,7 @@ const ServerKind& Kind(std::string_view name) {
 // The measured outcomes on loopback: the full list of 22 packs (multi-line 23 lines, 2148 bytes; one line 1765
 // bytes) and of 6 packs (multi-line 7 lines, 549 bytes; one line 406 bytes). ircd-irc2 takes longer for longer lines:
 // 36 s were measured for the full list with shorter lines. ircd-hybrid reads 40 lines at once from a connection that
-// has sent no message yet, 4 once it has: a full list's answer then survives one request at once, not two.
+// has sent no message yet, 5 once it has: a full list's answer then survives one request at once, not two.
 TEST(ServerVerdicts, MatchTheMeasuredServers) {
     struct Row {
         const char* list;
@@ -49,15 +49,15 @@ TEST(ServerVerdicts, MatchTheMeasuredServers) {
     const Row rows[] = {
         {"22 packs, multi-line", 23, 2148, "ngircd", Outcome::Whole, 23, 10, 20.0 / 3},
         {"22 packs, multi-line", 23, 2148, "inspircd", Outcome::Whole, 23, 3, 13},
-        {"22 packs, multi-line", 23, 2148, "ircd-hybrid", Outcome::Dropped, 10, 1, 1.2},
+        {"22 packs, multi-line", 23, 2148, "ircd-hybrid", Outcome::Dropped, 10, 1, 1},
         {"22 packs, multi-line", 23, 2148, "ircd-irc2", Outcome::Whole, 23, 3, 42.23},
         {"22 packs, one line", 1, 1765, "ngircd", Outcome::Closed, 0, 0, 0},
         {"22 packs, one line", 1, 1765, "inspircd", Outcome::Cut, 1, 4, 0},
-        {"22 packs, one line", 1, 1765, "ircd-hybrid", Outcome::Cut, 1, 5, 0},
+        {"22 packs, one line", 1, 1765, "ircd-hybrid", Outcome::Cut, 1, 6, 0},
         {"22 packs, one line", 1, 1765, "ircd-irc2", Outcome::Cut, 1, 4, 0},
         {"6 packs, multi-line", 7, 549, "ngircd", Outcome::Whole, 7, 10, 4.0 / 3},
         {"6 packs, multi-line", 7, 549, "inspircd", Outcome::Whole, 7, 10, 0},
-        {"6 packs, multi-line", 7, 549, "ircd-hybrid", Outcome::Whole, 7, 5, 0.6},
+        {"6 packs, multi-line", 7, 549, "ircd-hybrid", Outcome::Whole, 7, 5, 0.4},
         {"6 packs, multi-line", 7, 549, "ircd-irc2", Outcome::Whole, 7, 10, 5.43},
         {"6 packs, one line", 1, 406, "ngircd", Outcome::Whole, 1, 10, 0},
         {"6 packs, one line", 1, 406, "ircd-hybrid", Outcome::Whole, 1, 10, 0},
@@ -76,11 +76,17 @@ TEST(ServerVerdicts, APlayIsCountedWithTheAnswersSentWhileItPlays) {
     const std::vector<PreviewLine> play = Lines(23, 2000);
     const std::vector<PreviewLine> answer = Lines(1, 406);
     // 8192 bytes of the receive queue hold the play and 15 answers; 10 are counted.
-    EXPECT_EQ(VerdictOf(Kind("inspircd"), play, &answer).survives, 10u);
+    EXPECT_EQ(VerdictOf(Kind("inspircd"), play, Delivery::ChannelMessage, &answer).survives, 10u);
     const std::vector<PreviewLine> longAnswer = Lines(1, 1765);
-    EXPECT_EQ(VerdictOf(Kind("inspircd"), play, &longAnswer).survives, 3u);
-    EXPECT_EQ(VerdictOf(Kind("ngircd"), play, &longAnswer).survives, 0u) << "the first answer closes";
-    EXPECT_EQ(VerdictOf(Kind("ngircd"), play, &longAnswer).outcome, Outcome::Whole) << "the play itself arrives";
+    EXPECT_EQ(VerdictOf(Kind("inspircd"), play, Delivery::ChannelMessage, &longAnswer).survives, 3u);
+    EXPECT_EQ(VerdictOf(Kind("ngircd"), play, Delivery::ChannelMessage, &longAnswer).survives, 0u)
+        << "the first answer closes";
+    EXPECT_EQ(VerdictOf(Kind("ngircd"), play, Delivery::ChannelMessage, &longAnswer).outcome, Outcome::Whole)
+        << "the play itself arrives";
+    const Verdict channel = VerdictOf(Kind("ircd-hybrid"), Lines(23, 2000), Delivery::ChannelMessage, &answer);
+    EXPECT_EQ(channel.outcome, Outcome::Dropped);
+    EXPECT_TRUE(channel.atLeast) << "a channel's count wears off as the lines come";
+    EXPECT_FALSE(VerdictOf(Kind("ircd-hybrid"), Lines(23, 2000)).atLeast) << "one receiver's does not";
 }
 
 TEST(ServerVerdicts, SayWhatHappensInPlainWords) {
@@ -104,6 +110,10 @@ TEST(ServerVerdicts, SayWhatHappensInPlainWords) {
         {{Outcome::Dropped, 0, 0, 0, 10, 0, 2},
          true,
          "only the first 10 lines arrive at once; the rest vanish unseen; survives 2 requests at once"},
+        {{Outcome::Dropped, 0, 0, 0, 10, 1, 3, true},
+         false,
+         "the first 10 lines arrive, the last line after about 1 s; later ones may vanish unseen; survives 3 answers "
+         "to XDCC LIST while it plays"},
         {{Outcome::Closed, 1, 0, 0, 0, 0, 0},
          true,
          "closes mIRC's connection: line 1 is over 512 bytes as mIRC sends it"},

@@ -99,10 +99,10 @@ int main(int argc, char** argv) {
     for (std::size_t index = 0; index < preview.parts.size(); ++index) {
         const PreviewPart& part = preview.parts[index];
         const bool played = part.delivery == Delivery::ChannelMessage;
-        const Verdict verdict = VerdictOf(*kind, part.lines, played ? &answer : nullptr);
-        std::printf("PART\t%zu\t%s\t%s\t%s\t%zu\t%zu\t%zu\t%zu\t%.1f\n", index, PartName(part.kind),
+        const Verdict verdict = VerdictOf(*kind, part.lines, part.delivery, &answer);
+        std::printf("PART\t%zu\t%s\t%s\t%s\t%zu\t%zu\t%zu%s\t%zu\t%.1f\n", index, PartName(part.kind),
                     played ? "PRIVMSG" : "NOTICE", OutcomeName(verdict.outcome), verdict.line, verdict.cutAt,
-                    verdict.arriving, verdict.survives, verdict.seconds);
+                    verdict.arriving, verdict.atLeast ? "+" : "", verdict.survives, verdict.seconds);
         for (const PreviewLine& line : part.lines) {
             std::printf("LINE\t%zu\t%s\t%s\t%s\t%zu\t%zu\n", index, Hex(line.text).c_str(),
                         Hex(line.Received()).c_str(), line.Cut() ? "cut" : "whole", line.measure.relayedBytes,

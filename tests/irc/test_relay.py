@@ -304,7 +304,8 @@ def predicted(driver, sender, receiver, list_size, mode, kind):
         if fields[0] == "PART":
             _, _, name, command, outcome, line, cut_at, arriving, survives, seconds = fields
             parts.append({"name": name, "command": command.encode(), "outcome": outcome, "line": int(line),
-                          "cutAt": int(cut_at), "arriving": int(arriving), "survives": int(survives),
+                          "cutAt": int(cut_at), "arriving": int(arriving.rstrip("+")),
+                          "atLeast": arriving.endswith("+"), "survives": int(survives),
                           "seconds": float(seconds), "lines": []})
         else:
             _, _, text, arrives, cut, relayed, sent = fields
@@ -331,15 +332,20 @@ class Case:
         self.server = server
         self.sender = Client(server, f"S{server.connections:03d}")
         self.receiver = Client(server, f"R{server.connections:03d}")
-        # A user who offers files has spoken somewhere: ircd-hybrid reads fewer lines at once from then on.
-        self.sender.send(f"PRIVMSG {self.sender.nick} :spoken".encode())
+        # A user who offers files has spoken somewhere: ircd-hybrid reads fewer lines at once from then on, 5 a
+        # second once a second has passed without a line.
+        quiet = 0
+        if server.kind == "ircd-hybrid":
+            self.sender.send(f"PRIVMSG {self.sender.nick} :spoken".encode())
+            quiet = 3
         if channel:
             until = time.monotonic() + 20
             self.receiver.send(f"JOIN {CHANNEL}".encode())
             self.receiver.wait_for(b" 366 ", until)
             self.sender.send(f"JOIN {CHANNEL}".encode())
             self.receiver.wait_for(b"JOIN", until)
-        time.sleep(1.5)  # what came before is not part of the burst
+            quiet = max(quiet, 1)
+        time.sleep(quiet)  # what came before is not part of the burst
         self.sender.lines_ready()
         self.receiver.lines_ready()
 
@@ -390,7 +396,13 @@ def compare_delivery(server, part, got, closed, name, head):
         raise Failure(f"{name}: the server closed the sender's connection; the preview says {outcome}")
     rows = part["lines"]
     expected_count = part["arriving"]
-    if len(got) != expected_count:
+    if part["atLeast"]:
+        # Lines after the first ones may be dropped, and some later ones get through.
+        if not expected_count <= len(got) < len(rows):
+            raise Failure(f"{name}: {len(got)} of {len(rows)} lines arrived, the preview says {expected_count} or "
+                          f"more, not all")
+        got = got[:expected_count]
+    elif len(got) != expected_count:
         raise Failure(f"{name}: {len(got)} lines arrived, the preview says {expected_count} ({outcome})")
     for number, (row, line) in enumerate(zip(rows, got), 1):
         if not line.startswith(head):

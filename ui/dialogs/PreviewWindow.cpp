@@ -129,7 +129,7 @@ void InsertVerdicts(QTextCursor& cursor, const Preview& preview, const PreviewPa
     QTextBlockFormat verdictBlock;
     verdictBlock.setIndent(1);
     for (const ServerKind& kind : kServerKinds) {
-        const Verdict verdict = VerdictOf(kind, part.lines, answers);
+        const Verdict verdict = VerdictOf(kind, part.lines, part.delivery, answers);
         cursor.insertBlock(verdictBlock);
         const bool bad = verdict.outcome != Verdict::Outcome::Whole;
         cursor.insertText(QStringLiteral("On %1-like servers: ").arg(QString::fromLatin1(kind.name)),
