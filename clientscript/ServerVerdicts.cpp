@@ -73,8 +73,8 @@ Verdict VerdictOf(const ServerKind& kind, const std::vector<PreviewLine>& part, 
     if (kind.receiverLinesAtOnce != 0 && part.size() > kind.receiverLinesAtOnce) {
         verdict.outcome = Outcome::Dropped;
         verdict.arriving = kind.receiverLinesAtOnce;
-        // A channel's count wears off while the lines come at the server's pace: some later lines get through.
-        verdict.atLeast = played;
+        // The count wears off while the server reads the sender's lines at its pace: some later lines get through.
+        verdict.atLeast = true;
     }
     for (std::size_t i = 0; i < verdict.arriving; ++i) {
         if (part[i].Cut()) {

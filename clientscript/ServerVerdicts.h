@@ -34,8 +34,8 @@ inline constexpr std::array<ServerKind, 4> kServerKinds = {{
     // Once a connection has sent a message it reads 5 lines a second (40 at once before): a user who has spoken
     // anywhere, a few seconds ago (one line less within the second after a line of its own).
     {"ircd-hybrid", false, 0.8, 0.2, 0,
-     "read 5 lines of a client at once, then 5 a second, and pass on at most 10 lines to one receiver at once, "
-     "dropping the rest unseen",
+     "read 5 lines of a client at once, then 5 a second, and pass on 10 lines to one receiver or channel at once, "
+     "dropping some of those that follow unseen",
      10, 5, 2560},
     {"ircd-irc2", false, 7, 1.2, 1.0 / 90,
      "pass on 4 short lines at once, then one every 2 seconds, a longer line more slowly (6 seconds for 400 bytes)", 0,
@@ -57,7 +57,7 @@ struct Verdict {
     // How many such bursts at once the sender's connection survives (up to kMostRequestsCounted): for an answer,
     // requests from that many users at once; for /pkw, answers to XDCC LIST sent while it plays. 0: not even one.
     std::size_t survives = 0;
-    bool atLeast = false; // Dropped in a channel: that many surely arrive; some later ones may too
+    bool atLeast = false; // Dropped: that many surely arrive, and some later ones may too
 };
 
 // The verdict of `kind` on `part`. An answer (notices) is repeated by each request; lines played into a channel are

@@ -85,8 +85,7 @@ TEST(ServerVerdicts, APlayIsCountedWithTheAnswersSentWhileItPlays) {
         << "the play itself arrives";
     const Verdict channel = VerdictOf(Kind("ircd-hybrid"), Lines(23, 2000), Delivery::ChannelMessage, &answer);
     EXPECT_EQ(channel.outcome, Outcome::Dropped);
-    EXPECT_TRUE(channel.atLeast) << "a channel's count wears off as the lines come";
-    EXPECT_FALSE(VerdictOf(Kind("ircd-hybrid"), Lines(23, 2000)).atLeast) << "one receiver's does not";
+    EXPECT_TRUE(channel.atLeast) << "the count wears off as the lines come";
 }
 
 TEST(ServerVerdicts, SayWhatHappensInPlainWords) {
