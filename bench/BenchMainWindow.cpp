@@ -1,11 +1,12 @@
-// The main window's redraw and the list switch, on real widgets (the offscreen platform unless one is set), with
-// the full offer list in memory. The "+paint" figures include the paint that the redraw causes.
+// The main window's redraw, the list switch and opening the preview, on real widgets (the offscreen platform unless one
+// is set), with the full offer list in memory. The "+paint" figures include the paint that the redraw causes.
 
 #include "bench/support/BenchFiles.h"
 #include "bench/support/FullOfferList.h"
 #include "model/ListFile.h"
 #include "model/ListFileReader.h"
 #include "tests/support/Seams.h"
+#include "ui/dialogs/PreviewWindow.h"
 #include "ui/main/MainWindow.h"
 #include "ui/qt/Look.h"
 
@@ -116,7 +117,20 @@ void SwitchList(benchmark::State& state, bool paint) {
     ReportPaints(state, paintsBefore);
 }
 
+// Preview What Other Users Receive for the full list, as the menu item opens it: every line measured and each part's
+// verdicts for the four server kinds, the window made, shown and painted, then closed.
+void OpenPreview(benchmark::State& state) {
+    ShownWindow& shown = Shown();
+    for (auto _ : state) {
+        PreviewWindow preview(shown.model.List, shown.env, shown.window.get());
+        preview.show();
+        QCoreApplication::processEvents();
+        preview.close();
+    }
+}
+
 const bool kRegistered = [] {
+    benchmark::RegisterBenchmark("window/open-preview", OpenPreview)->UseRealTime()->Unit(benchmark::kMillisecond);
     for (bool paint : {false, true}) {
         const std::string suffix = paint ? "+paint" : "";
         benchmark::RegisterBenchmark(("window/refresh-view" + suffix).c_str(),

@@ -4,6 +4,7 @@
 #include "clientscript/NulCharacters.h"
 #include "clientscript/RuleBlocks.h"
 #include "clientscript/RuleReading.h"
+#include "clientscript/ServerVerdicts.h"
 #include "platform/Ascii.h"
 
 #include <algorithm>
@@ -73,36 +74,27 @@ std::size_t Measure(std::vector<PreviewLine>& lines, const std::string& sender, 
     return cut;
 }
 
-// The CTCP answer to XDCC LIST as multi-line mode would send it: whether the server would cut a line of it.
-bool MultiLineAnswerCut(const OfferList& list, const SendPlan& sends, const Audience& audience) {
-    OfferList multiLine = list;
-    multiLine.Settings.PackLinesMode = "2";
-    std::vector<PreviewLine> answer = Answer(OfferCommandBlock(multiLine, sends, 0).lines, kListTrigger);
-    return Measure(answer, list.Settings.NickName, audience, Delivery::Notice) > 0;
-}
-
 std::string Summary(const Preview& preview, const OfferList& list, const SendPlan& sends, const Audience& audience) {
-    if (preview.cutCount == 0) {
-        return "No line would be cut: each fits into the " + ascii::Decimal(kIrcLineBytes) +
-               " bytes of a line as the server relays it.";
-    }
-    std::string text = ascii::Decimal(static_cast<long long>(preview.cutCount)) + " of " +
-                       ascii::Decimal(static_cast<long long>(preview.lineCount)) + " lines would be cut by the server.";
+    std::string text = preview.cutCount == 0
+                           ? "No line would be cut: each fits into the " + ascii::Decimal(kIrcLineBytes) +
+                                 " bytes of a line as the server relays it."
+                           : ascii::Decimal(static_cast<long long>(preview.cutCount)) + " of " +
+                                 ascii::Decimal(static_cast<long long>(preview.lineCount)) +
+                                 (preview.lineCount == 1 ? " line" : " lines") + " would be cut by the server.";
     const auto listAnswer = std::find_if(preview.parts.begin(), preview.parts.end(), [](const PreviewPart& part) {
         return part.kind == PreviewPart::Kind::ListAnswer;
     });
-    const bool answerCut =
-        listAnswer != preview.parts.end() && std::any_of(listAnswer->lines.begin(), listAnswer->lines.end(),
-                                                         [](const PreviewLine& line) { return line.Cut(); });
-    if (list.Settings.PackLinesMode == "2" || !answerCut) {
+    if (listAnswer == preview.parts.end() || ArrivesWholeEverywhere(listAnswer->lines)) {
         return text;
     }
-    if (MultiLineAnswerCut(list, sends, audience)) {
-        return text + " Multi-line mode would cut the answer to XDCC LIST by CTCP too.";
+    const std::optional<std::string> fits = ModeThatFits(list, sends, audience);
+    if (!fits) {
+        return text + " No line mode would make the answer to XDCC LIST by CTCP arrive whole on every server kind.";
     }
     // The event rule, which answers a private message, always sends the one-line list.
-    const bool messageAnswered = !Answer(OfferEventBlock(list, sends, 0).lines, kListTrigger).empty();
-    return text + " In multi-line mode the answer to XDCC LIST by CTCP would arrive whole" +
+    const bool messageAnswered = *fits != "1" && !Answer(OfferEventBlock(list, sends, 0).lines, kListTrigger).empty();
+    return text + " In " + std::string(ModeName(*fits)) +
+           " mode the answer to XDCC LIST by CTCP would arrive whole on every server kind" +
            (messageAnswered ? "; the answer by private message stays one line." : ".");
 }
 
@@ -138,6 +130,15 @@ Preview PreviewOf(const OfferList& given, const SendPlan& sends, const Audience&
     }
     preview.summary = Summary(preview, list, sends, audience);
     return preview;
+}
+
+std::vector<PreviewLine> ListAnswerInMode(const OfferList& list, const SendPlan& sends, const Audience& audience,
+                                          std::string_view mode) {
+    OfferList inMode = list;
+    inMode.Settings.PackLinesMode = mode;
+    std::vector<PreviewLine> answer = Answer(OfferCommandBlock(inMode, sends, 0).lines, kListTrigger);
+    Measure(answer, list.Settings.NickName, audience, Delivery::Notice);
+    return answer;
 }
 
 } // namespace pkw

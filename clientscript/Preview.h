@@ -44,7 +44,8 @@ struct Preview {
     std::vector<PreviewPart> parts; // those above that send anything, in that order
     std::size_t lineCount = 0;
     std::size_t cutCount = 0;
-    std::string summary; // one line: how many lines would be cut and, in one-line mode, what multi-line mode would do
+    std::string summary; // how many lines would be cut and, when the answer to XDCC LIST does not arrive whole on
+                         // every server kind, the line mode in which it would
 };
 
 // What other users would receive from the list in memory, read back from the rule lines of the offer blocks (the
@@ -54,5 +55,9 @@ struct Preview {
 // and listed in commandText. `sends` only feeds the blocks: no file name reaches a notice. The texts are those Save
 // gives the client, without NUL characters (WithoutNulCharacters).
 Preview PreviewOf(const OfferList& list, const SendPlan& sends, const Audience& audience);
+
+// The answer to XDCC LIST by CTCP as the list would send it in line mode `mode`, measured as in PreviewOf.
+std::vector<PreviewLine> ListAnswerInMode(const OfferList& list, const SendPlan& sends, const Audience& audience,
+                                          std::string_view mode);
 
 } // namespace pkw

@@ -1,5 +1,6 @@
 #include "clientscript/RuleBlocks.h"
 
+#include "clientscript/PackedLines.h"
 #include "model/PackFigures.h"
 #include "platform/Ascii.h"
 #include "templates/Expand.h"
@@ -77,6 +78,19 @@ void AppendMultiLineChain(const OfferList& list, RuleBlock& block) {
     }
 }
 
+// The XDCC LIST reply in packed mode: the same chain as multi-line mode, a rule per packed notice.
+void AppendPackedChain(const OfferList& list, RuleBlock& block) {
+    const std::vector<std::string> notices = PackedListNotices(list);
+    for (std::size_t n = 0; n < notices.size(); ++n) {
+        const std::string trigger = n == 0 ? "XDCC LIST" : Key("XDCC LIST", static_cast<int>(n));
+        std::string line = Key("cm", block.next++) + "=1:" + trigger + ":/NOTICE *1:$nick " + notices[n];
+        if (n + 1 < notices.size()) {
+            line += " :> XDCC LIST" + Decimal(static_cast<long long>(n + 1));
+        }
+        block.lines.push_back(std::move(line));
+    }
+}
+
 } // namespace
 
 RuleBlock OfferCommandBlock(const OfferList& list, const SendPlan& sends, int nextCommand) {
@@ -89,8 +103,10 @@ RuleBlock OfferCommandBlock(const OfferList& list, const SendPlan& sends, int ne
     }
     block.lines.push_back(Key("cm", block.next++) + std::string(kVersionRule));
     if (list.Settings.XdccListFlag == "1") {
-        if (list.Settings.PackLinesMode == "2") {
+        if (list.Settings.PackLinesMode == kMultiLineMode) {
             AppendMultiLineChain(list, block);
+        } else if (list.Settings.PackLinesMode == kPackedLinesMode) {
+            AppendPackedChain(list, block);
         } else {
             block.lines.push_back(Key("cm", block.next++) + "=1:XDCC LIST:/NOTICE *1:$nick " + OneLinePackList(list));
         }

@@ -1,6 +1,7 @@
 #include "editor/CheckBeforeSave.h"
 
 #include "clientscript/Preview.h"
+#include "clientscript/ServerVerdicts.h"
 #include "model/PackFigures.h"
 #include "platform/Ascii.h"
 #include "platform/ClientView.h"
@@ -8,6 +9,7 @@
 #include "platform/Posix.h"
 #include "platform/ReadableFile.h"
 
+#include <algorithm>
 #include <set>
 
 namespace pkw {
@@ -110,6 +112,22 @@ void LookAtLines(const OfferList& list, const SendPlan& sends, SaveFindings& fou
     if (!found.cutLines.empty()) {
         found.cutSummary = preview.summary;
     }
+    // What /play sends is left to the preview: mIRC plays a file at its own pace, not at once.
+    for (const PreviewPart& part : preview.parts) {
+        if (part.delivery != Delivery::Notice) {
+            continue;
+        }
+        for (const ServerKind& kind : kServerKinds) {
+            const Verdict verdict = VerdictOf(kind, part.lines);
+            if (verdict.outcome == Verdict::Outcome::Dropped || verdict.outcome == Verdict::Outcome::Closed) {
+                found.serverFindings.push_back({part.title, std::string(kind.name), DescribeVerdict(verdict, true),
+                                                verdict.outcome == Verdict::Outcome::Closed});
+            }
+        }
+    }
+    if (!found.cutLines.empty() || !found.serverFindings.empty()) {
+        found.fittingMode = ModeThatFits(list, sends, SampleAudience()).value_or("");
+    }
 }
 
 std::string Where(int pack, int slot) {
@@ -183,15 +201,39 @@ std::vector<FindingGroup> DescribeFindings(const SaveFindings& findings) {
         FindingGroup& group = groups.emplace_back();
         group.heading = "Lines that the IRC server would cut short:";
         for (const CutLine& line : findings.cutLines) {
+            // Counted as the preview counts it: the line as relayed against the server's 512 bytes.
             std::string item = line.part + ", line " + Decimal(static_cast<long long>(line.line)) + ": " +
-                               Decimal(static_cast<long long>(line.relayedBytes)) + " bytes as relayed; the last " +
-                               Decimal(static_cast<long long>(line.lostBytes)) + " bytes would not arrive";
+                               Decimal(static_cast<long long>(line.relayedBytes)) + " of " + Decimal(kIrcLineBytes) +
+                               " bytes relayed; the last " + Decimal(static_cast<long long>(line.lostBytes)) +
+                               (line.lostBytes == 1 ? " byte" : " bytes") + " would not arrive";
             if (line.tooLongToSend) {
-                item += ", and some servers close mIRC's connection for a line this long";
+                item += ", and ngircd-like servers close mIRC's connection for a line this long";
             }
             group.items.push_back({item + ".", false});
         }
         group.note = findings.cutSummary;
+    }
+    if (!findings.serverFindings.empty()) {
+        FindingGroup& group = groups.emplace_back();
+        group.heading = "Answers that IRC servers would not pass on whole:";
+        for (const ServerFinding& finding : findings.serverFindings) {
+            group.items.push_back(
+                {finding.part + " on " + finding.kind + "-like servers: " + finding.verdict + ".", false});
+        }
+        const Audience assumed = SampleAudience();
+        const auto bytes = [](const std::string& name) { return Decimal(static_cast<long long>(name.size())); };
+        group.note = "Counted for a receiving nickname of " + bytes(assumed.receiver) + " bytes, a channel of " +
+                     bytes(assumed.channel) + ", a user part of " + bytes(assumed.user) + " and a host part of " +
+                     bytes(assumed.host) + ". The limits used:";
+        for (const std::string& limits : DescribeServerKinds()) {
+            group.note += " " + limits;
+        }
+    }
+    if (!findings.fittingMode.empty()) {
+        FindingGroup& group = groups.emplace_back();
+        const std::string mode(ModeName(findings.fittingMode));
+        group.heading = "In " + mode + " mode the answer to XDCC LIST by CTCP would arrive whole on every server kind.";
+        group.note = "\"Save in " + mode + " mode\" switches this list to " + mode + " mode and saves it.";
     }
     if (!findings.commandText.empty()) {
         FindingGroup& group = groups.emplace_back();

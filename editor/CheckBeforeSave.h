@@ -45,6 +45,14 @@ struct UnofferedPack {
     std::string why;
 };
 
+// An answer that a kind of IRC server would not pass on whole, or that would close mIRC's connection there.
+struct ServerFinding {
+    std::string part;    // the preview part's title
+    std::string kind;    // "ircd-hybrid"
+    std::string verdict; // DescribeVerdict's words
+    bool closes = false;
+};
+
 struct SaveFindings {
     std::vector<UnofferedPack> unofferedPacks;
     std::vector<UnofferedFile> unofferedFiles; // the send plan's: files that cannot be offered even through a link
@@ -52,11 +60,14 @@ struct SaveFindings {
     std::vector<ChangedSize> changedSizes;
     std::vector<CutLine> cutLines;
     std::string cutSummary; // the preview's one-line summary, when a line would be cut
+    std::vector<ServerFinding> serverFindings;
+    std::string fittingMode; // the PackLinesMode whose answer to XDCC LIST arrives whole on every server kind, if
+                             // the list's own does not; empty: none to offer
     std::vector<CommandText> commandText;
 
     bool Empty() const {
         return unofferedPacks.empty() && unofferedFiles.empty() && missingFiles.empty() && changedSizes.empty() &&
-               cutLines.empty() && commandText.empty();
+               cutLines.empty() && serverFindings.empty() && commandText.empty();
     }
 };
 

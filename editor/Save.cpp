@@ -86,6 +86,9 @@ SaveOutcome SaveOfferList(Model& model, const Environment& env, Messages& messag
         if (choice.takeCurrentSizes) {
             TakeCurrentSizes(model.List, findings.changedSizes);
         }
+        if (choice.lineMode != nullptr && model.List.Settings.XdccListFlag == "1") {
+            model.List.Settings.PackLinesMode = choice.lineMode;
+        }
     }
     const std::string listPath = ListFilePath(env.ProgramDir, model.CurrentList);
     if (!KeepFileReadInPart(model, listPath, messages)) {

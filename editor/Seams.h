@@ -68,8 +68,9 @@ struct SaveFindings; // editor/CheckBeforeSave.h
 
 // What the user chose after the check before Save.
 struct SaveChoice {
-    bool save = false;             // Save anyway; false: Cancel, and nothing is written
-    bool takeCurrentSizes = false; // the files' current sizes replace those stored when they were picked
+    bool save = false;              // Save anyway; false: Cancel, and nothing is written
+    bool takeCurrentSizes = false;  // the files' current sizes replace those stored when they were picked
+    const char* lineMode = nullptr; // a PackLinesMode the list takes before it is saved; nothing: its own
 };
 
 // Shows everything the check before Save found in one window, with "Save anyway" and "Cancel", and hands back the

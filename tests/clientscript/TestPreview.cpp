@@ -168,6 +168,16 @@ INSTANTIATE_TEST_SUITE_P(Lists, PreviewMatchesSave,
                                                      [](Model& m) {
                                                          m = FullOffer();
                                                          MultiLine(m);
+                                                     }},
+                                         PreviewCase{"long_full_offer_packed",
+                                                     [](Model& m) {
+                                                         m = LongFullOffer();
+                                                         m.List.Settings.PackLinesMode = kPackedLinesMode;
+                                                     }},
+                                         PreviewCase{"packed_with_command_text",
+                                                     [](Model& m) {
+                                                         Described(m);
+                                                         m.List.Settings.PackLinesMode = kPackedLinesMode;
                                                      }}),
                          [](const auto& row) { return std::string(row.param.name); });
 
@@ -226,30 +236,48 @@ TEST(Preview, SaysHowManyLinesWouldBeCutAndWhatMultiLineModeWouldDo) {
     const Row rows[] = {
         {"nothing cut", [](Model&) {}, 0,
          "No line would be cut: each fits into the 512 bytes of a line as the server relays it."},
-        {"one line: multi-line mode would send the CTCP answer whole", [](Model& m) { m = FullOffer(); }, 1,
-         "1 of 26 lines would be cut by the server. In multi-line mode the answer to XDCC LIST by CTCP would arrive "
-         "whole; the answer by private message stays one line."},
+        {"one line: packed mode would send the CTCP answer whole", [](Model& m) { m = FullOffer(); }, 1,
+         "1 of 26 lines would be cut by the server. In packed mode the answer to XDCC LIST by CTCP would arrive "
+         "whole on every server kind; the answer by private message stays one line."},
         {"one line without event replies",
          [](Model& m) {
              m = FullOffer();
              m.List.Settings.ClientOptionFlag = "7";
          },
          1,
-         "1 of 26 lines would be cut by the server. In multi-line mode the answer to XDCC LIST by CTCP would arrive "
-         "whole."},
-        {"multi-line: only the answer by message is cut",
+         "1 of 26 lines would be cut by the server. In packed mode the answer to XDCC LIST by CTCP would arrive "
+         "whole on every server kind."},
+        {"multi-line: only the answer by message is cut, but hybrid-like servers drop pack 10 on",
          [](Model& m) {
              m = FullOffer();
              MultiLine(m);
          },
-         1, "1 of 49 lines would be cut by the server."},
+         1,
+         "1 of 49 lines would be cut by the server. In packed mode the answer to XDCC LIST by CTCP would arrive "
+         "whole on every server kind; the answer by private message stays one line."},
+        {"multi-line of seven packs: nothing to say",
+         [](Model& m) {
+             m = FullOffer();
+             for (int n = 8; n <= kPackCount; ++n) {
+                 m.List.Packs[n].Description = "";
+             }
+             MultiLine(m);
+         },
+         0, "No line would be cut: each fits into the 512 bytes of a line as the server relays it."},
+        {"packed: whole everywhere",
+         [](Model& m) {
+             m = FullOffer();
+             m.List.Settings.PackLinesMode = kPackedLinesMode;
+         },
+         1, "1 of 30 lines would be cut by the server."},
         {"one line whose pack lines are too long too",
          [](Model& m) {
              m = FullOffer();
              m.List.Settings.PackLine = "%D% " + Repeated("=", 500);
          },
          23,
-         "23 of 26 lines would be cut by the server. Multi-line mode would cut the answer to XDCC LIST by CTCP too."},
+         "23 of 26 lines would be cut by the server. No line mode would make the answer to XDCC LIST by CTCP arrive "
+         "whole on every server kind."},
     };
     for (const Row& row : rows) {
         Model model = UtilitiesAndGameDemo();

@@ -56,6 +56,7 @@ OPTIONS_WINDOW = [
     ("check box", "XDCC LIST"),
     ("radio button", "One Line"),
     ("radio button", "Multi-Line"),
+    ("radio button", "Packed"),
     ("text", "Top message template"),
     ("push button", "Reset Top message"),
     ("text", "Offer summary line template"),
@@ -301,12 +302,12 @@ def run(program):
     key("alt+o")
     key("Up")
     key("Return")
-    preview = window("Preview")
+    preview = window("Preview What Other Users Receive")
     check(preview, PREVIEW)
     tab_to(preview, "Close")
     tab_to(preview, "Lines other users receive")
     key("Escape")
-    window_gone("Preview")
+    window_gone("Preview What Other Users Receive")
 
     # Text the client would run: Save shows the check window first, and Escape there cancels the save.
     first = tab_to(main, "Description of pack 1")

@@ -168,8 +168,9 @@ TEST(CheckBeforeSave, ACutLineComesWithWhatItLosesAndThePreviewsSummary) {
     EXPECT_EQ(line.relayedBytes, prefix + text.size() + 2);
     EXPECT_EQ(line.lostBytes, prefix + text.size() + 2 - 512);
     EXPECT_FALSE(line.tooLongToSend);
-    EXPECT_EQ(findings.cutSummary, "1 of 7 lines would be cut by the server. In multi-line mode the answer to XDCC "
-                                   "LIST by CTCP would arrive whole; the answer by private message stays one line.");
+    EXPECT_EQ(findings.cutSummary, "1 of 7 lines would be cut by the server. In packed mode the answer to XDCC LIST "
+                                   "by CTCP would arrive whole on every server kind; the answer by private message "
+                                   "stays one line.");
 }
 
 TEST(TakeCurrentSizes, StoresEachCurrentSizeAndSumsItsPack) {
@@ -217,9 +218,9 @@ TEST(DescribeFindings, NamesEachFindingWhereTheUserFindsIt) {
     const std::vector<FindingItem> missing{{"Pack 3, file 2: D:\\G\\DEMO.ZIP no longer exists.", true}};
     const std::vector<FindingItem> changed{
         {"Pack 1, file 1: /UTIL/A.ZIP was 20000 bytes and is 20100 bytes now.", false}};
-    const std::vector<FindingItem> cut{{"Answer to XDCC LIST, line 1: 1830 bytes as relayed; the last 1318 bytes "
-                                        "would not arrive, and some servers close mIRC's connection for a line this "
-                                        "long.",
+    const std::vector<FindingItem> cut{{"Answer to XDCC LIST, line 1: 1830 of 512 bytes relayed; the last 1318 bytes "
+                                        "would not arrive, and ngircd-like servers close mIRC's connection for a line "
+                                        "this long.",
                                         false}};
     const std::vector<FindingItem> commandText{{"pack 1: \"Best of | /quit\"", true}};
     EXPECT_EQ(groups[0].items, missing);

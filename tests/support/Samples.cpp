@@ -70,6 +70,24 @@ Model FullOffer() {
     return model;
 }
 
+Model LongFullOffer() {
+    Model model = EmptyOffer();
+    for (int n = 1; n <= kPackCount; ++n) {
+        Pack& pack = model.List.Packs[n];
+        pack.Description = "Volume " + std::to_string(n) + " of the evening recordings, mixed and mastered";
+        pack.Description.resize(44 + static_cast<std::size_t>(n * 16 / kPackCount), '.');
+        long long total = 0;
+        for (int slot = 1; slot <= 1 + n % 3; ++slot) {
+            const long long size = 1000000LL * n + 4321LL * slot;
+            PutFile(pack, slot, "/offer/vol" + std::to_string(n) + "/part" + std::to_string(slot) + ".ogg",
+                    std::to_string(size));
+            total += size;
+        }
+        pack.SizeBytes = std::to_string(total);
+    }
+    return model;
+}
+
 std::vector<std::string> HeaderLines(const ListSettings& settings) {
     std::vector<std::string> lines{"\"2.00\""};
     for (std::string ListSettings::*field : kStoredSettings) {

@@ -28,6 +28,10 @@ Model OneTool();
 // one-line XDCC LIST answer is far longer than an IRC line.
 Model FullOffer();
 
+// All 22 packs offered with 1 to 3 files each and descriptions of 44 to 60 bytes: the full list of the relay test,
+// whose answer is 23 lines of about 2150 bytes in multi-line mode.
+Model LongFullOffer();
+
 void PutFile(Pack& pack, int slot, const std::string& name, const std::string& size);
 
 // The nine header lines of `settings` as a list file stores them, and the four lines of each empty pack.

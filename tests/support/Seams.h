@@ -77,9 +77,9 @@ private:
 // they are stored.
 class ScriptedSaveCheck : public SaveCheck {
 public:
-    static constexpr SaveChoice kSaveAnyway{true, false};
-    static constexpr SaveChoice kCancel{false, false};
-    static constexpr SaveChoice kSaveWithCurrentSizes{true, true};
+    static constexpr SaveChoice kSaveAnyway{true, false, nullptr};
+    static constexpr SaveChoice kCancel{false, false, nullptr};
+    static constexpr SaveChoice kSaveWithCurrentSizes{true, true, nullptr};
 
     SaveChoice Confirm(const SaveFindings& findings) override;
 

@@ -1,6 +1,7 @@
 #include "ui/dialogs/PreviewWindow.h"
 
 #include "clientscript/SendFiles.h"
+#include "clientscript/ServerVerdicts.h"
 #include "ui/dialogs/ReadOnlyView.h"
 #include "ui/qt/Anchors.h"
 #include "ui/qt/LongText.h"
@@ -124,13 +125,33 @@ QString PartCaption(const PreviewPart& part, std::size_t prefixBytes) {
         .arg(to, Number(prefixBytes), Number(TextRoom(prefixBytes)));
 }
 
+// What each server kind does with the part, one line a kind.
+void InsertVerdicts(QTextCursor& cursor, const Preview& preview, const PreviewPart& part) {
+    const auto listAnswer = std::find_if(preview.parts.begin(), preview.parts.end(), [](const PreviewPart& each) {
+        return each.kind == PreviewPart::Kind::ListAnswer;
+    });
+    const bool played = part.delivery == Delivery::ChannelMessage;
+    const std::vector<PreviewLine>* answers =
+        played && listAnswer != preview.parts.end() ? &listAnswer->lines : nullptr;
+    QTextBlockFormat verdictBlock;
+    verdictBlock.setIndent(1);
+    for (const ServerKind& kind : kServerKinds) {
+        const Verdict verdict = VerdictOf(kind, part.lines, part.delivery, answers);
+        cursor.insertBlock(verdictBlock);
+        const bool bad = verdict.outcome != Verdict::Outcome::Whole;
+        cursor.insertText(QStringLiteral("On %1-like servers: ").arg(QString::fromLatin1(kind.name)),
+                          bad ? Bold(kCutMark) : Measure());
+        cursor.insertText(qt::FromBytes(DescribeVerdict(verdict, !played)) + QStringLiteral("."), Measure());
+    }
+}
+
 } // namespace
 
 PreviewWindow::PreviewWindow(const OfferList& list, const Environment& env, QWidget* parent)
     : QDialog(parent)
     , clientText_(CodePage(env.CodePage)) {
     setObjectName(QStringLiteral("Preview"));
-    setWindowTitle(QStringLiteral("Preview"));
+    setWindowTitle(QStringLiteral("Preview What Other Users Receive"));
     qt::SetUpResizableWindow(*this, 300, 900, kWidth, kCloseTop + 375 + 180);
 
     const Audience audience = SampleAudience();
@@ -199,13 +220,13 @@ void PreviewWindow::FillLines(const Preview& preview, const std::string& sender,
         }
         first = false;
         const std::size_t prefixBytes = RelayPrefix(sender, audience, part.delivery).size();
-        const std::size_t budget = TextRoom(prefixBytes);
         cursor.insertText(qt::FromBytes(part.title), Bold());
         cursor.insertText(PartCaption(part, prefixBytes), Plain());
         for (const PreviewLine& sent : part.lines) {
             cursor.insertBlock(line);
-            const QString measure =
-                Number(sent.text.size()) + QStringLiteral(" of ") + Number(budget) + QStringLiteral(" bytes");
+            // Counted as the check before Save counts it: the line as relayed against the server's 512 bytes.
+            const QString measure = Number(sent.measure.relayedBytes) + QStringLiteral(" of ") + Number(kIrcLineBytes) +
+                                    QStringLiteral(" bytes relayed");
             if (sent.Cut()) {
                 cursor.insertText(measure + QStringLiteral(", cut:"), Bold(kCutMark));
                 cursor.insertText(QStringLiteral(" "), Plain());
@@ -227,11 +248,14 @@ void PreviewWindow::FillLines(const Preview& preview, const std::string& sender,
             }
             if (sent.Cut()) {
                 cursor.insertBlock(note);
-                QString said = QStringLiteral("The server cuts after byte %1: the receiver would not see the last %2 "
-                                              "bytes, struck through.")
-                                   .arg(Number(*sent.measure.cutAt), Number(sent.Lost().size()));
+                const std::size_t lost = sent.Lost().size();
+                QString said =
+                    QStringLiteral("The server cuts after byte %1 of the text: the receiver would not see "
+                                   "the last %2, struck through.")
+                        .arg(Number(*sent.measure.cutAt),
+                             Number(lost) + (lost == 1 ? QStringLiteral(" byte") : QStringLiteral(" bytes")));
                 if (sent.measure.TooLongToSend()) {
-                    said += QStringLiteral(" Some servers close mIRC's connection for a line this long.");
+                    said += QStringLiteral(" ngircd-like servers close mIRC's connection for a line this long.");
                 }
                 cursor.insertText(said, Note());
             }
@@ -241,6 +265,16 @@ void PreviewWindow::FillLines(const Preview& preview, const std::string& sender,
                                   Note());
             }
         }
+        InsertVerdicts(cursor, preview, part);
+    }
+    cursor.insertBlock(heading);
+    cursor.insertText(QStringLiteral("The limits used"), Bold());
+    cursor.insertText(QStringLiteral(": as measured on loopback, each server with its packaged limits for ordinary "
+                                     "users; what mIRC sends at once is counted as one burst."),
+                      Plain());
+    for (const std::string& limits : DescribeServerKinds()) {
+        cursor.insertBlock(line);
+        cursor.insertText(qt::FromBytes(limits), Plain());
     }
     lines_->moveCursor(QTextCursor::Start);
 }

@@ -12,11 +12,11 @@ class QTextEdit;
 
 namespace pkw {
 
-// "Preview" (Preview): the lines that other users would receive for the list in memory, part by part in the order
-// in which they arrive, as clientscript/Preview gives them for the sample names of RelayLimit. Each line shows its
-// length in bytes against the room a relayed line leaves for its text; a line the server would cut shows where the
-// cut falls and, struck through, what the receiver would not see; text the client would run or evaluate is marked.
-// One line above says how many lines would be cut. Closed by Close, Enter or Escape.
+// "Preview What Other Users Receive" (Preview): the lines that other users would receive for the list in memory, part
+// by part in the order in which they arrive, as clientscript/Preview gives them for the sample names of RelayLimit.
+// Each line shows its length in bytes against the room a relayed line leaves for its text; a line the server would cut
+// shows where the cut falls and, struck through, what the receiver would not see; text the client would run or evaluate
+// is marked. One line above says how many lines would be cut. Closed by Close, Enter or Escape.
 class PreviewWindow : public QDialog {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #include "ui/dialogs/SaveCheckWindow.h"
 
+#include "clientscript/ServerVerdicts.h"
 #include "ui/dialogs/ReadOnlyView.h"
 #include "ui/qt/Anchors.h"
 #include "ui/qt/Controls.h"
@@ -34,6 +35,16 @@ QPushButton* MakeButton(QWidget& parent, const char* name, const char* caption, 
         qt::MakeButton(parent, QString::fromLatin1(name), QString::fromLatin1(caption), left, kButtonsTop, 1455, 375);
     button->setAutoDefault(true);
     return button;
+}
+
+// The PackLinesMode constant of a mode the check offers.
+const char* ModeConstant(const std::string& mode) {
+    for (const char* known : {kPackedLinesMode, kMultiLineMode, "1"}) {
+        if (mode == known) {
+            return known;
+        }
+    }
+    return nullptr;
 }
 
 QTextCharFormat Weighted(int weight, bool italic = false) {
@@ -71,6 +82,18 @@ SaveCheckWindow::SaveCheckWindow(const SaveFindings& findings, const qt::ClientT
     cancel_ = MakeButton(*this, "SaveCancel", "Cancel", kWidth - kMargin - 1455);
     // Enter cancels unless the user has moved to Save anyway: a hurried Enter writes nothing.
     cancel_->setDefault(true);
+    fittingMode_ = ModeConstant(findings.fittingMode);
+    if (fittingMode_ != nullptr) {
+        const QString mode = QString::fromLatin1(ModeName(fittingMode_));
+        saveInMode_ = new QPushButton(QStringLiteral("Save in %1 &mode").arg(mode), this);
+        saveInMode_->setObjectName(QStringLiteral("SaveInFittingMode"));
+        saveInMode_->setAccessibleDescription(QStringLiteral("Switches this list to %1 mode and saves it").arg(mode));
+        qt::PlaceInTwips(*saveInMode_, kMargin, kButtonsTop, 2415, 375);
+        connect(saveInMode_, &QPushButton::clicked, this, [this] {
+            saveInModeClicked_ = true;
+            accept();
+        });
+    }
     connect(saveAnyway_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -79,6 +102,10 @@ SaveCheckWindow::SaveCheckWindow(const SaveFindings& findings, const qt::ClientT
         QWidget::setTabOrder(takeSizes_, saveAnyway_);
     }
     QWidget::setTabOrder(saveAnyway_, cancel_);
+    if (saveInMode_ != nullptr) {
+        QWidget::setTabOrder(takeSizes_ != nullptr ? static_cast<QWidget*>(takeSizes_) : findings_, saveInMode_);
+        QWidget::setTabOrder(saveInMode_, saveAnyway_);
+    }
     findings_->setFocus();
 
     auto* anchors = new qt::Anchors(*this);
@@ -127,7 +154,8 @@ void SaveCheckWindow::FillFindings(const SaveFindings& findings, const qt::Clien
 
 SaveChoice SaveCheckWindow::Choice() const {
     const bool save = result() == QDialog::Accepted;
-    return {save, save && takeSizes_ != nullptr && takeSizes_->isChecked()};
+    return {save, save && takeSizes_ != nullptr && takeSizes_->isChecked(),
+            save && saveInModeClicked_ ? fittingMode_ : nullptr};
 }
 
 SaveChoice QtSaveCheck::Confirm(const SaveFindings& findings) {

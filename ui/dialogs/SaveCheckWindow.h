@@ -15,7 +15,8 @@ namespace pkw {
 
 // "Check Before Saving" (SaveCheck): everything the check before Save found, in one read-only list, with "Save
 // anyway" and "Cancel". Cancel is the default button, and Escape and the close command cancel too. When sizes have
-// changed, a check box takes the files' current sizes (left clear: the stored sizes stay).
+// changed, a check box takes the files' current sizes (left clear: the stored sizes stay). When another line mode
+// would make the answer to XDCC LIST arrive whole, "Save in ... mode" takes that mode and saves in one click.
 class SaveCheckWindow : public QDialog {
     Q_OBJECT
 
@@ -30,7 +31,10 @@ private:
     void FillFindings(const SaveFindings& findings, const qt::ClientText& clientText);
 
     QTextEdit* findings_ = nullptr;
-    QCheckBox* takeSizes_ = nullptr; // only when sizes have changed
+    QCheckBox* takeSizes_ = nullptr;    // only when sizes have changed
+    QPushButton* saveInMode_ = nullptr; // only when a line mode fits
+    const char* fittingMode_ = nullptr;
+    bool saveInModeClicked_ = false;
     QPushButton* saveAnyway_ = nullptr;
     QPushButton* cancel_ = nullptr;
 };

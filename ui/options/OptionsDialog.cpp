@@ -68,14 +68,18 @@ void OptionsDialog::CreateControls() {
     xdccList_ = new QCheckBox(QStringLiteral("XDCC LIST"), this);
     xdccList_->setObjectName(QStringLiteral("XDCCLISTCheck"));
     xdccList_->setAccessibleDescription(QStringLiteral("Answer XDCC LIST requests"));
-    qt::PlaceInTwips(*xdccList_, 4320, 120, 1335, 285);
+    qt::PlaceInTwips(*xdccList_, 4080, 120, 1215, 285);
 
     oneLine_ = new QRadioButton(QStringLiteral("One Line"), this);
     oneLine_->setObjectName(QStringLiteral("XLONE"));
-    qt::PlaceInTwips(*oneLine_, 5760, 120, 1215, 285);
+    qt::PlaceInTwips(*oneLine_, 5340, 120, 1215, 285);
     multiLine_ = new QRadioButton(QStringLiteral("Multi-Line"), this);
     multiLine_->setObjectName(QStringLiteral("XLMULTI"));
-    qt::PlaceInTwips(*multiLine_, 7080, 120, 1335, 285);
+    qt::PlaceInTwips(*multiLine_, 6600, 120, 1335, 285);
+    packed_ = new QRadioButton(QStringLiteral("Packed"), this);
+    packed_->setObjectName(QStringLiteral("XLPACKED"));
+    packed_->setAccessibleDescription(QStringLiteral("As many pack lines in one notice as fit"));
+    qt::PlaceInTwips(*packed_, 7980, 120, 1215, 285);
 
     CreateFrame(0, "Top Message", "Text1", "Label3", "Top message", 600);
     CreateFrame(1, "Offer Summary Line", "Text2", "Label4", "Offer summary line", 2280);
@@ -87,9 +91,19 @@ void OptionsDialog::CreateControls() {
     ok_ = qt::MakeButton(*this, QStringLiteral("SetupOK"), QStringLiteral("OK"));
     qt::PlaceInTwips(*ok_, 7860, 5700, 1215, 375);
 
-    QWidget* order[] = {nickName_,      xdccList_,        oneLine_,       multiLine_,
-                        frames_[0].box, frames_[0].reset, frames_[1].box, frames_[1].reset,
-                        frames_[2].box, frames_[2].reset, help_,          ok_};
+    QWidget* order[] = {nickName_,
+                        xdccList_,
+                        oneLine_,
+                        multiLine_,
+                        packed_,
+                        frames_[0].box,
+                        frames_[0].reset,
+                        frames_[1].box,
+                        frames_[1].reset,
+                        frames_[2].box,
+                        frames_[2].reset,
+                        help_,
+                        ok_};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
     }
@@ -142,12 +156,13 @@ void OptionsDialog::FillOptionsWindow() {
     ListSettings& settings = model_.List.Settings;
     const bool answersList = settings.XdccListFlag == "1";
     xdccList_->setChecked(answersList);
-    oneLine_->setEnabled(answersList);
-    multiLine_->setEnabled(answersList);
+    for (QRadioButton* mode : {oneLine_, multiLine_, packed_}) {
+        mode->setEnabled(answersList);
+    }
     if (!answersList) {
         settings.PackLinesMode = "1";
     }
-    (settings.PackLinesMode == "1" ? oneLine_ : multiLine_)->setChecked(true);
+    ModeButton(settings.PackLinesMode)->setChecked(true);
 
     for (TemplateFrame& frame : frames_) {
         frame.box->setText(clientText_.Show(settings.*frame.field));
@@ -161,10 +176,10 @@ void OptionsDialog::FillOptionsWindow() {
 }
 
 void OptionsDialog::Refill() {
-    const bool multi = multiLine_->isChecked();
+    const std::string mode = CheckedMode();
     FillOptionsWindow();
     if (xdccList_->isChecked()) {
-        (multi ? multiLine_ : oneLine_)->setChecked(true);
+        ModeButton(mode)->setChecked(true);
     }
 }
 
@@ -198,11 +213,26 @@ void OptionsDialog::OnXdccListClicked(bool checked) {
     }
     ListSettings& settings = model_.List.Settings;
     settings.XdccListFlag = checked ? "1" : "0";
-    oneLine_->setEnabled(checked);
-    multiLine_->setEnabled(checked);
+    for (QRadioButton* mode : {oneLine_, multiLine_, packed_}) {
+        mode->setEnabled(checked);
+    }
     // Every change of the switch returns the reply to one line.
     settings.PackLinesMode = "1";
     oneLine_->setChecked(true);
+}
+
+QRadioButton* OptionsDialog::ModeButton(const std::string& mode) const {
+    if (mode == kMultiLineMode) {
+        return multiLine_;
+    }
+    return mode == kPackedLinesMode ? packed_ : oneLine_;
+}
+
+std::string OptionsDialog::CheckedMode() const {
+    if (multiLine_->isChecked()) {
+        return kMultiLineMode;
+    }
+    return packed_->isChecked() ? kPackedLinesMode : "1";
 }
 
 void OptionsDialog::OnReset(TemplateFrame& frame) {
@@ -220,7 +250,7 @@ void OptionsDialog::done(int result) {
     // Every way of closing keeps every control as the user left it: the box being edited and the line mode too, as
     // the nickname, the templates and the check box are kept the moment they change.
     CommitFocusedBox();
-    model_.List.Settings.PackLinesMode = oneLine_->isChecked() ? "1" : "2";
+    model_.List.Settings.PackLinesMode = CheckedMode();
     QDialog::done(result);
 }
 
@@ -252,10 +282,10 @@ bool OptionsDialog::eventFilter(QObject* watched, QEvent* event) {
 
 bool OptionsDialog::focusNextPrevChild(bool next) {
     const bool moved = QDialog::focusNextPrevChild(next);
-    // Qt enters a pair of option buttons at its first or last one, where Space would change the choice.
+    // Qt enters a group of option buttons at its first or last one, where Space would change the choice.
     auto* focused = qobject_cast<QRadioButton*>(focusWidget());
-    if ((focused == oneLine_ || focused == multiLine_) && !focused->isChecked()) {
-        QRadioButton* chosen = focused == oneLine_ ? multiLine_ : oneLine_;
+    if ((focused == oneLine_ || focused == multiLine_ || focused == packed_) && !focused->isChecked()) {
+        QRadioButton* chosen = ModeButton(CheckedMode());
         if (chosen->isChecked()) {
             chosen->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         }

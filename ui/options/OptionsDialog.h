@@ -54,6 +54,8 @@ private:
     void FillOptionsWindow();
     // FillOptionsWindow while the window is open: a line-mode choice not yet confirmed by OK stays as it is.
     void Refill();
+    QRadioButton* ModeButton(const std::string& mode) const; // the option button of a PackLinesMode
+    std::string CheckedMode() const;
     void StoreTemplate(TemplateFrame& frame);
     void StoreNickName();
     void CommitFocusedBox();
@@ -68,6 +70,7 @@ private:
     QCheckBox* xdccList_ = nullptr;
     QRadioButton* oneLine_ = nullptr;
     QRadioButton* multiLine_ = nullptr;
+    QRadioButton* packed_ = nullptr;
     QPushButton* help_ = nullptr;
     QPushButton* ok_ = nullptr;
     std::array<TemplateFrame, 3> frames_;

@@ -38,7 +38,7 @@ public:
         if (!missing) {
             return Acceptable;
         }
-        const QString why = QStringLiteral("\u201C%1\u201D cannot be typed here: mIRC reads this text in %2, which "
+        const QString why = QStringLiteral("\"%1\" cannot be typed here: mIRC reads this text in %2, which "
                                            "has no such character.")
                                 .arg(*missing, QString::fromStdString(text_.Page().Name()));
         QToolTip::showText(box_.mapToGlobal(QPoint(0, box_.height())), why, &box_);

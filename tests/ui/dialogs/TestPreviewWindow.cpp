@@ -70,9 +70,8 @@ TEST_F(PreviewWindowTest, ShowsEveryLineOtherUsersReceiveInTheOrderTheyArrive) {
             at = text.indexOf(QString::fromStdString(part.title), at);
             EXPECT_GE(at, 0) << part.title << " missing or out of order";
             for (const PreviewLine& line : part.lines) {
-                const QString measured = QString::number(line.text.size()) + QStringLiteral(" of ") +
-                                         QString::number(kIrcLineBytes - 2 - line.measure.prefixBytes) +
-                                         QStringLiteral(" bytes: ") + QString::fromStdString(line.text);
+                const QString measured = QString::number(line.measure.relayedBytes) + QStringLiteral(" of 512 bytes ") +
+                                         QStringLiteral("relayed: ") + QString::fromStdString(line.text);
                 at = text.indexOf(measured, at);
                 EXPECT_GE(at, 0) << "missing or out of order: " << measured.toStdString();
             }
@@ -97,8 +96,7 @@ TEST_F(PreviewWindowTest, MarksTheCutLineWithWhatTheReceiverWouldNotSee) {
         const std::string summary = Child<QLabel>(dialog, "PreviewSummary").text().toStdString();
         EXPECT_EQ(summary, preview.summary);
         EXPECT_NE(summary.find("would be cut"), std::string::npos) << summary;
-        EXPECT_NE(summary.find("In multi-line mode the answer to XDCC LIST by CTCP would arrive whole"),
-                  std::string::npos)
+        EXPECT_NE(summary.find("In packed mode the answer to XDCC LIST by CTCP would arrive whole"), std::string::npos)
             << summary;
 
         auto& lines = Child<QTextEdit>(dialog, "PreviewLines");
@@ -106,13 +104,12 @@ TEST_F(PreviewWindowTest, MarksTheCutLineWithWhatTheReceiverWouldNotSee) {
         ASSERT_FALSE(struck.isEmpty());
         EXPECT_EQ(struck.front().toStdString(), cut.Lost());
         const QString text = lines.toPlainText();
-        const QString head = QString::number(cut.text.size()) + QStringLiteral(" of ") +
-                             QString::number(kIrcLineBytes - 2 - cut.measure.prefixBytes) +
-                             QStringLiteral(" bytes, cut: ") + QString::fromStdString(std::string(cut.Received())) +
+        const QString head = QString::number(cut.measure.relayedBytes) + QStringLiteral(" of 512 bytes relayed") +
+                             QStringLiteral(", cut: ") + QString::fromStdString(std::string(cut.Received())) +
                              QChar(0x2702) + QString::fromStdString(std::string(cut.Lost()));
         EXPECT_TRUE(text.contains(head)) << "no marked cut line";
-        const QString note = QStringLiteral("The server cuts after byte %1: the receiver would not see the last %2 "
-                                            "bytes, struck through.")
+        const QString note = QStringLiteral("The server cuts after byte %1 of the text: the receiver would not see "
+                                            "the last %2 bytes, struck through.")
                                  .arg(*cut.measure.cutAt)
                                  .arg(cut.Lost().size());
         EXPECT_TRUE(text.contains(note)) << text.toStdString();
@@ -149,7 +146,7 @@ TEST_F(PreviewWindowTest, ShowsTheListsTextInTheClientsCodePageAndMarksTextTheCl
 
 TEST_F(PreviewWindowTest, IsAFixedGreyWindowWithNamedControls) {
     Open([](QDialog& dialog) {
-        EXPECT_EQ(dialog.windowTitle(), "Preview");
+        EXPECT_EQ(dialog.windowTitle(), "Preview What Other Users Receive");
         EXPECT_NE(dialog.minimumSize(), dialog.maximumSize()); // the user may make it larger
         EXPECT_EQ(dialog.size(), qt::TwipsRect(0, 0, 9360, 7035).size());
         EXPECT_EQ(Child<QTextEdit>(dialog, "PreviewLines").accessibleName(), "Lines other users receive");

@@ -63,7 +63,7 @@ TEST_F(SaveCheckWindowTest, ListsEveryFindingInOneWindowWithWhatItMeans) {
                   "Pack 1, file 1: /UTIL/A.ZIP was 20000 bytes and is 20100 bytes now.\n"
                   "The offer shows the sizes stored when the files were picked, unless the current ones are taken.\n"
                   "Lines that the IRC server would cut short:\n"
-                  "Answer to XDCC LIST, line 1: 600 bytes as relayed; the last 88 bytes would not arrive.\n"
+                  "Answer to XDCC LIST, line 1: 600 of 512 bytes relayed; the last 88 bytes would not arrive.\n"
                   "1 of 4 lines would be cut by the server.\n"
                   "mIRC would take parts of this offer as commands when it sends it to other users:\n"
                   "pack 1: \"Best of | /quit\"\n"

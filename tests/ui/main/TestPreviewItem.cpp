@@ -42,7 +42,7 @@ TEST_F(PreviewItem, ShowsTheListInMemoryAndMarksTheLineTheServerWouldCut) {
     script.OnNextDialog([](QDialog& dialog) {
         auto& lines = Child<QTextEdit>(dialog, "PreviewLines");
         EXPECT_TRUE(lines.toPlainText().contains(QString(200, QLatin1Char('v'))));
-        EXPECT_TRUE(lines.toPlainText().contains(QStringLiteral("bytes, cut: ")));
+        EXPECT_TRUE(lines.toPlainText().contains(QStringLiteral("bytes relayed, cut: ")));
         EXPECT_TRUE(Child<QLabel>(dialog, "PreviewSummary").text().contains(QStringLiteral("would be cut")));
         ClickChild(dialog, "PreviewClose");
     });

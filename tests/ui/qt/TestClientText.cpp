@@ -68,7 +68,7 @@ TEST(ClientText, ABoxRefusesACharacterTheCodePageLacksAndSaysWhy) {
     test::TypeCharacters(box, QStringLiteral("\u0436"));
     EXPECT_EQ(box.text(), QStringLiteral("Caf\u00e9")) << "the character is refused";
     EXPECT_TRUE(QToolTip::isVisible());
-    EXPECT_EQ(QToolTip::text(), QStringLiteral("\u201C\u0436\u201D cannot be typed here: mIRC reads this text in "
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("\"\u0436\" cannot be typed here: mIRC reads this text in "
                                                "Windows-1252, which has no such character."));
     QTest::keyClicks(&box, QStringLiteral(" au lait"));
     EXPECT_EQ(text.Store(box.text()), "Caf\xe9 au lait");
