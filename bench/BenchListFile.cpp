@@ -33,8 +33,7 @@ void ReadFullList(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        ClearPacks(offer.model.List);
-        const ListReadResult read = ReadOfferList(path, offer.model.List);
+        const ListReadResult read = ReadOfferList(path, offer.model.List.Settings);
         if (read.outcome != ListReadResult::Outcome::Loaded || !read.problem.empty()) {
             state.SkipWithError("the list file was not read back whole");
             break;

@@ -45,8 +45,7 @@ struct ShownWindow {
         for (int n : {1, 2}) {
             WriteOfferList(ListFilePath(env.ProgramDir, n), FullOfferList(env.ProgramDir + "mirc.ini", n));
         }
-        ClearPacks(model.List);
-        ReadOfferList(ListFilePath(env.ProgramDir, 1), model.List);
+        model.List = ReadOfferList(ListFilePath(env.ProgramDir, 1), model.List.Settings).list;
         model.StoredList = model.List; // as start-up leaves it: nothing to save before a switch
         window = std::make_unique<MainWindow>(model, env, messages, remembering);
         window->ResetToListOne();

@@ -1,9 +1,8 @@
 #include "editor/ListSwitching.h"
 
-#include "editor/ControlCharacters.h"
+#include "editor/ListLoading.h"
 #include "editor/Reports.h"
 #include "model/ListFile.h"
-#include "model/ListFileReader.h"
 #include "platform/Files.h"
 #include "platform/KeepAside.h"
 
@@ -44,14 +43,10 @@ bool SwitchToList(Model& model, int n, const Environment& env, Messages& message
         return CreateList(model, n, env, messages, refreshView,
                           "Offer List #" + number + " was not created; " + inMemory);
     }
-    // Read into a copy: a file that cannot be read must not leave the list in memory half replaced.
-    Model next = model;
-    next.CurrentList = n;
-    ClearPacks(next.List);
-    const ListReadResult read = ReadOfferList(path, next.List);
-    switch (read.outcome) {
+    const ListLoad load = LoadList(model, n, env, messages, refreshView);
+    switch (load.outcome) {
     case ListReadResult::Outcome::Unreadable:
-        ReportFileError(messages, read.error,
+        ReportFileError(messages, load.error,
                         "Offer List #" + number + " was not loaded; the offer list in memory is unchanged.");
         return false;
     case ListReadResult::Outcome::OldVersion: {
@@ -73,15 +68,6 @@ bool SwitchToList(Model& model, int n, const Environment& env, Messages& message
     case ListReadResult::Outcome::Loaded:
         break;
     }
-    next.StoredList = next.List;
-    next.FileReadInPart = !read.problem.empty();
-    model = std::move(next);
-    refreshView();
-    if (!read.problem.empty()) {
-        ReportListProblem(messages, path, n, read.problem);
-    }
-    ReportControlCharacters(messages, model.List, n);
-    ReportFilesTheClientCannotName(messages, model.List, env, n);
     ShowLoadMessage(messages, "Offer List #" + number + " Loaded...");
     return true;
 }

@@ -1,11 +1,10 @@
 #include "editor/Startup.h"
 
 #include "clientscript/LeftLinks.h"
-#include "editor/ControlCharacters.h"
+#include "editor/ListLoading.h"
 #include "editor/Reports.h"
 #include "editor/UnsavedChanges.h"
 #include "model/ListFile.h"
-#include "model/ListFileReader.h"
 #include "platform/Files.h"
 #include "platform/KeepAside.h"
 #include "platform/Posix.h"
@@ -87,16 +86,9 @@ StartupOutcome RunStartup(Model& model, const Environment& env, Messages& messag
             setUp = true;
             continue;
         }
-        const ListReadResult read = ReadOfferList(listOne, model.List);
-        switch (read.outcome) {
+        const ListLoad load = LoadList(model, 1, env, messages, [] {});
+        switch (load.outcome) {
         case ListReadResult::Outcome::Loaded:
-            model.StoredList = model.List;
-            model.FileReadInPart = !read.problem.empty();
-            if (!read.problem.empty()) {
-                ReportListProblem(messages, listOne, 1, read.problem);
-            }
-            ReportControlCharacters(messages, model.List, 1);
-            ReportFilesTheClientCannotName(messages, model.List, env, 1);
             return StartupOutcome::Ready;
         case ListReadResult::Outcome::OldVersion: {
             if (setUp) {
@@ -120,7 +112,7 @@ StartupOutcome RunStartup(Model& model, const Environment& env, Messages& messag
         }
         case ListReadResult::Outcome::Unreadable:
             // An empty window here would invite a Save that writes over the list the user has.
-            ReportFileError(messages, read.error,
+            ReportFileError(messages, load.error,
                             std::string("Packwise cannot start without offer list 1.") + "\r" + kClosing);
             return StartupOutcome::Exit;
         }
@@ -146,25 +138,16 @@ bool RunResetup(Model& model, LocateMode mode, const Environment& env, Messages&
     if (setUp != SetupOutcome::Done && setUp != SetupOutcome::DoneListsLeft) {
         return false;
     }
-    // Read into a copy, so that the list in memory is still there to be saved when the new list 1 cannot be read.
-    Model next = model;
-    ClearPacks(next.List);
-    const std::string listOne = ListFilePath(env.ProgramDir, 1);
-    const ListReadResult read = ReadOfferList(listOne, next.List);
-    if (read.outcome == ListReadResult::Outcome::Unreadable) {
-        ReportFileError(messages, read.error, kListKept);
+    // The list in memory stays there to be saved when the new list 1 cannot be read.
+    const ListLoad load = LoadList(model, 1, env, messages, [] {});
+    if (load.outcome == ListReadResult::Outcome::Unreadable) {
+        ReportFileError(messages, load.error, kListKept);
         return false;
     }
-    if (read.outcome == ListReadResult::Outcome::OldVersion) {
+    if (load.outcome == ListReadResult::Outcome::OldVersion) {
         ShowListOneStillUnusable(messages, env, kListKept);
         return false;
     }
-    if (!read.problem.empty()) {
-        ReportListProblem(messages, listOne, 1, read.problem);
-    }
-    next.StoredList = next.List;
-    next.FileReadInPart = !read.problem.empty();
-    model = std::move(next);
     return true;
 }
 

@@ -141,28 +141,30 @@ void ListParser::Rest() {
     }
 }
 
+ListReadResult Unreadable(const FileError& error) {
+    ListReadResult result;
+    result.outcome = ListReadResult::Outcome::Unreadable;
+    result.error = error;
+    return result;
+}
+
 } // namespace
 
-ListReadResult ReadOfferList(const std::string& path, OfferList& target) {
+ListReadResult ReadOfferList(const std::string& path, const ListSettings& unread) {
     ListReadResult result;
     LineReader reader(path);
     std::string first;
     if (!reader.Next(first) && reader.Status()) {
-        result.outcome = ListReadResult::Outcome::Unreadable;
-        result.error = *reader.Status();
-        return result;
+        return Unreadable(*reader.Status());
     }
-    std::string version = SplitFields(first).Field(0);
-    if (version != kFormatVersion) {
-        target.Settings.FormatVersion = std::move(version);
+    result.list.Settings = unread;
+    result.list.Settings.FormatVersion = SplitFields(first).Field(0);
+    if (result.list.Settings.FormatVersion != kFormatVersion) {
         result.outcome = ListReadResult::Outcome::OldVersion;
         return result;
     }
 
-    // Read into a copy, so that a read error half-way leaves the list as it was.
-    OfferList list = target;
-    list.Settings.FormatVersion = std::move(version);
-    ListParser parser(reader, list);
+    ListParser parser(reader, result.list);
     if (parser.Header()) {
         bool whole = true;
         for (int p = 1; p <= kPackCount && whole; ++p) {
@@ -173,11 +175,8 @@ ListReadResult ReadOfferList(const std::string& path, OfferList& target) {
         }
     }
     if (reader.Status()) {
-        result.outcome = ListReadResult::Outcome::Unreadable;
-        result.error = *reader.Status();
-        return result;
+        return Unreadable(*reader.Status());
     }
-    target = std::move(list);
     result.problem = parser.problems.Text();
     return result;
 }

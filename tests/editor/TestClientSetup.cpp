@@ -107,7 +107,7 @@ TEST_F(Setup, WithTwoSpellingsOfListOneTheOneThatIsReadIsReplaced) {
     WriteFile(programDir + "PKW1.INI", "\"1.00\"\r\n");
     WriteFile(programDir + "pkw1.ini", "\"1.00\"\r\n");
     ASSERT_EQ(RunClientSetup(LocateMode::Auto, false, env, messages, picker), SetupOutcome::Done);
-    EXPECT_EQ(ReadOfferList(ListFilePath(programDir, 1), model.List).outcome, ListReadResult::Outcome::Loaded);
+    EXPECT_EQ(ReadOfferList(ListFilePath(programDir, 1), {}).outcome, ListReadResult::Outcome::Loaded);
 }
 
 TEST_F(Setup, ManualRewritesThePickedFileAndLeavesTheWindowsDirectorysAlone) {

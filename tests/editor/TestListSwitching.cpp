@@ -133,9 +133,8 @@ TEST_F(ListSwitching, AnOldFileThatCannotBeKeptIsNotReplaced) {
     WriteFile(program.file("pkw4.ini"), "old bytes");
     const auto files = Snapshot(program.path());
     const Model before = model;
-    OfferList scratch;
     io_faults::ResetCount();
-    ReadOfferList(program.file("pkw4.ini"), scratch);
+    ReadOfferList(program.file("pkw4.ini"), {});
     io_faults::Arm(io_faults::CallsSoFar() + 1, EACCES); // the first call after reading the file
     EXPECT_FALSE(Switch(4));
     io_faults::Disarm();

@@ -65,20 +65,20 @@ OfferList SavedAndReloaded(const Model& model) {
     const std::string bytes = ReadFile(ListOnePath());
     Require(IsCrLfText(bytes), "a line of the list file does not end in CR LF");
 
-    Model reloaded;
-    const ListReadResult read = ReadOfferList(ListOnePath(), reloaded.List);
+    const ListReadResult read = ReadOfferList(ListOnePath(), {});
     Require(read.outcome == ListReadResult::Outcome::Loaded, "a written list file does not load");
     Require(read.problem.empty(), "a written list file reads with a problem: " + read.problem);
-    return reloaded.List;
+    return read.list;
 }
 
 void ReadAnyBytes(std::string_view bytes) {
     Model model;
     WriteFile(ListOnePath(), bytes);
-    const ListReadResult read = ReadOfferList(ListOnePath(), model.List);
+    ListReadResult read = ReadOfferList(ListOnePath(), model.List.Settings);
     if (read.outcome != ListReadResult::Outcome::Loaded) {
         return;
     }
+    model.List = std::move(read.list);
     AvoidDefaultNickName(model);
     const OfferList expected = AsStored(model.List);
     Require(SavedAndReloaded(model) == expected, "a list as read does not survive a save and a reload");

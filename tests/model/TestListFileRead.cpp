@@ -15,7 +15,7 @@ namespace {
 
 using Outcome = ListReadResult::Outcome;
 
-// The model a list is read into: settings that differ from the file's, packs cleared.
+// The model whose settings a list is read over: settings that differ from the file's, packs cleared.
 Model Before() {
     Model model = test::TesterModel();
     model.List.Settings.NickName = "InMemory";
@@ -72,7 +72,8 @@ ReadCase Read(const std::string& bytes) {
     test::TempDir dir;
     test::WriteFile(dir.file("PKW1.INI"), bytes);
     ReadCase c{bytes, Before(), Before(), {}};
-    c.result = ReadOfferList(dir.file("PKW1.INI"), c.after.List);
+    c.result = ReadOfferList(dir.file("PKW1.INI"), c.before.List.Settings);
+    c.after.List = c.result.list;
     return c;
 }
 
@@ -248,21 +249,19 @@ TEST(ReadOfferList, RandomBytesNeverBreakTheReader) {
     }
 }
 
-TEST(ReadOfferList, UnreadableFileLeavesTheModelUnchanged) {
+TEST(ReadOfferList, UnreadableFileGivesNothingOfIt) {
     test::TempDir dir;
     std::filesystem::create_directory(dir.path() / "PKW1.INI");
-    Model model = Before();
-    const Model before = model;
 
-    ListReadResult result = ReadOfferList(dir.file("PKW1.INI"), model.List);
+    ListReadResult result = ReadOfferList(dir.file("PKW1.INI"), Before().List.Settings);
 
     EXPECT_EQ(result.outcome, Outcome::Unreadable);
     EXPECT_NE(result.error.path.find("PKW1.INI"), std::string::npos);
     EXPECT_FALSE(result.error.reason.empty());
-    EXPECT_EQ(model.List, before.List);
+    EXPECT_EQ(result.list, OfferList{});
 }
 
-TEST(ReadOfferList, ReadErrorAtAnyPointLeavesTheModelUnchanged) {
+TEST(ReadOfferList, ReadErrorAtAnyPointGivesNothingOfTheFile) {
     test::TempDir dir;
     std::vector<std::string> lines = ListLines();
     lines[PackStart(1) + 1] = "\"" + std::string(200000, 'x') + "\""; // several buffers' worth
@@ -270,21 +269,19 @@ TEST(ReadOfferList, ReadErrorAtAnyPointLeavesTheModelUnchanged) {
 
     for (long failAt = 1;; ++failAt) {
         ASSERT_LT(failAt, 50) << "the read never succeeded";
-        Model model = Before();
-        const Model before = model;
         io_faults::Arm(failAt, EIO);
-        ListReadResult result = ReadOfferList(dir.file("PKW1.INI"), model.List);
+        ListReadResult result = ReadOfferList(dir.file("PKW1.INI"), Before().List.Settings);
         const long calls = io_faults::CallsSoFar();
         io_faults::Disarm();
         if (failAt > calls) {
             EXPECT_EQ(result.outcome, Outcome::Loaded);
-            EXPECT_EQ(model.List.Packs[1].Description.size(), 200000u);
+            EXPECT_EQ(result.list.Packs[1].Description.size(), 200000u);
             EXPECT_GE(failAt, 4) << "the open and several reads can each fail";
             break;
         }
         EXPECT_EQ(result.outcome, Outcome::Unreadable) << "call " << failAt;
         EXPECT_EQ(result.error.reason, std::strerror(EIO)) << "call " << failAt;
-        EXPECT_EQ(model.List, before.List) << "call " << failAt;
+        EXPECT_EQ(result.list, OfferList{}) << "call " << failAt;
     }
 }
 

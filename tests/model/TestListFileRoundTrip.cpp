@@ -17,9 +17,10 @@ Model SavedAndReloaded(const test::TempDir& dir, const Model& saved) {
     const std::string path = ListFilePath(dir.dir(), saved.CurrentList);
     EXPECT_FALSE(WriteOfferList(path, saved.List));
     Model loaded;
-    ListReadResult result = ReadOfferList(path, loaded.List);
+    ListReadResult result = ReadOfferList(path, {});
     EXPECT_EQ(result.outcome, ListReadResult::Outcome::Loaded);
     EXPECT_EQ(result.problem, "");
+    loaded.List = std::move(result.list);
     return loaded;
 }
 
@@ -105,7 +106,9 @@ TEST(ListFileLookup, ListFileInOtherLetterCaseIsReadAndReplacedUnderItsOwnName) 
     EXPECT_EQ(ListFilePath(dir.dir(), 3), dir.file("pkw3.ini"));
     Model loaded = TesterModel();
     loaded.CurrentList = 3;
-    ASSERT_EQ(ReadOfferList(ListFilePath(dir.dir(), 3), loaded.List).outcome, ListReadResult::Outcome::Loaded);
+    ListReadResult read = ReadOfferList(ListFilePath(dir.dir(), 3), loaded.List.Settings);
+    ASSERT_EQ(read.outcome, ListReadResult::Outcome::Loaded);
+    loaded.List = std::move(read.list);
     EXPECT_EQ(loaded.List.Packs[1].Description, "First save");
 
     loaded.List.Packs[1].Description = "Second save";

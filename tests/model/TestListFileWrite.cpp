@@ -81,11 +81,10 @@ TEST(ListFile, WrittenFileMatchesTheCheckedInFixtureAndReadsBackTheSame) {
 
     test::TempDir other;
     test::WriteFile(other.file("PKW1.INI"), test::Fixture("model/two-packs.ini"));
-    Model reader;
-    ListReadResult result = ReadOfferList(other.file("PKW1.INI"), reader.List);
+    ListReadResult result = ReadOfferList(other.file("PKW1.INI"), {});
     EXPECT_EQ(result.outcome, ListReadResult::Outcome::Loaded);
     EXPECT_EQ(result.problem, "");
-    EXPECT_EQ(reader.List, model.List);
+    EXPECT_EQ(result.list, model.List);
 }
 
 } // namespace
