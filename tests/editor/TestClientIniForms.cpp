@@ -70,8 +70,7 @@ TEST_F(ClientIniForms, SaveReadsAClientIniGivenAsADosPathThroughTheDriveMapping)
     model.List.Settings.ClientIniPath = "C:\\WINDOWS\\MIRC.INI";
     ASSERT_EQ(SaveOfferList(model, env, messages, check), SaveOutcome::Saved) << messages.shown.back().text;
     EXPECT_NE(Saved("remote.add").find("=1:PING:/notice $nick pong\r\n"), std::string::npos);
-    OfferList stored;
-    ReadOfferList(Prog("pkw3.ini"), stored);
+    const OfferList stored = ReadOfferList(Prog("pkw3.ini"), {}).list;
     EXPECT_EQ(stored.Settings.ClientIniPath, "C:\\WINDOWS\\MIRC.INI") << "kept as the user gave it";
 }
 
@@ -80,8 +79,7 @@ TEST_F(ClientIniForms, SetUpRewritesAClientIniGivenAsADosPathAndKeepsThePathAsGi
     const SetupResult result = SetUpClient("c:\\windows\\mirc.ini", false, env);
     ASSERT_EQ(result.outcome, SetupResult::Outcome::Done) << result.error.path << ": " << result.error.reason;
     EXPECT_NE(ReadFile(WindowsIni()).find("/pkwon"), std::string::npos);
-    OfferList listOne;
-    ReadOfferList(Prog("pkw1.ini"), listOne);
+    const OfferList listOne = ReadOfferList(Prog("pkw1.ini"), {}).list;
     EXPECT_EQ(listOne.Settings.ClientIniPath, "c:\\windows\\mirc.ini");
 }
 
