@@ -4,6 +4,7 @@
 #include "bench/support/BenchFiles.h"
 #include "bench/support/Operations.h"
 #include "platform/Files.h"
+#include "tests/support/Files.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -13,13 +14,6 @@
 namespace pkw::bench {
 namespace {
 
-// Dates the file's last write an hour back, as a file mIRC wrote long ago.
-void LeaveAlone(const std::string& path) {
-    std::error_code ignored;
-    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1),
-                                     ignored);
-}
-
 constexpr std::int64_t kSizes[] = {64 << 10, 1 << 20, 16 << 20, 128 << 20};
 
 void Run(benchmark::State& state, IniShape shape, std::int64_t size, std::string_view pass) {
@@ -27,7 +21,7 @@ void Run(benchmark::State& state, IniShape shape, std::int64_t size, std::string
     std::int64_t length = 0;
     FileLength(offer.model.List.Settings.ClientIniPath, length);
     const std::string& clientIni = offer.model.List.Settings.ClientIniPath;
-    LeaveAlone(clientIni);
+    test::LeaveAlone(clientIni);
     for (auto _ : state) {
         if (FileStatus status = RunPass(pass, offer)) {
             state.SkipWithError(("failed: " + status->path + ": " + status->reason).c_str());
@@ -36,7 +30,7 @@ void Run(benchmark::State& state, IniShape shape, std::int64_t size, std::string
         // A set-up replaces the file, which the next one would wait on as on a file mIRC has just written; a
         // user's set-up meets a file written long before.
         state.PauseTiming();
-        LeaveAlone(clientIni);
+        test::LeaveAlone(clientIni);
         state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * length);

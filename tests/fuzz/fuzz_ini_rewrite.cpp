@@ -57,6 +57,7 @@ void CheckSetup(std::string_view ini) {
     }();
     const std::string iniPath = env.WindowsDir + "mirc.ini";
     WriteFile(iniPath, ini);
+    LeaveAlone(iniPath);
     const SetupResult result = SetUpClient(iniPath, false, env);
     if (IsUtf16(ini)) {
         Require(result.outcome == SetupResult::Outcome::NothingChanged, "set-up rewrote UTF-16 text");

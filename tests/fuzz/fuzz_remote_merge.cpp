@@ -2,11 +2,14 @@
 // can hold: no line handed to either script holds a CR or LF; each script is empty lines, one commands and one
 // events section header as the client reads them, and rules, each in the section of its kind, whose keys count
 // 0, 1, 2, ... per kind; each holds the responder's VERSION rule; and the files Save writes are exactly those lines,
-// each ended by CR LF, as are the display files (for UTF-16 text Save refuses and writes no script).
+// each ended by CR LF, as are the display files (for UTF-16 text, for a UTF-8 rule the client's code page cannot
+// hold, and for a file that cannot be offered even through a link, Save refuses and writes no script).
 
+#include "clientscript/NulCharacters.h"
 #include "clientscript/RemoteMerge.h"
 #include "editor/Save.h"
 #include "platform/Ascii.h"
+#include "platform/CodePage.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "tests/support/Samples.h"
 
@@ -67,11 +70,12 @@ const Environment& SaveEnvironment() {
     return env;
 }
 
-void CheckSavedFiles(Model model, std::string_view ini, const LinesSink& add, const LinesSink& old) {
+void CheckSavedFiles(Model model, std::string_view ini, const LinesSink& add, const LinesSink& old, bool refused) {
     const Environment& env = SaveEnvironment();
     const std::string& dir = env.ProgramDir;
     model.List.Settings.ClientIniPath = ScratchDir() + "mirc.ini";
     WriteFile(model.List.Settings.ClientIniPath, ini);
+    LeaveAlone(model.List.Settings.ClientIniPath);
     std::filesystem::remove(dir + "remote.add");
     std::filesystem::remove(dir + "remote.old");
     QuietMessages messages;
@@ -79,6 +83,12 @@ void CheckSavedFiles(Model model, std::string_view ini, const LinesSink& add, co
     const SaveOutcome outcome = SaveOfferList(model, env, messages, saveAnyway);
     if (IsUtf16(ini)) {
         Require(outcome == SaveOutcome::Failed, "Save read rules from UTF-16 text");
+        Require(!std::filesystem::exists(dir + "remote.add") && !std::filesystem::exists(dir + "remote.old"),
+                "a refused Save wrote a script");
+        return;
+    }
+    if (refused) {
+        Require(outcome == SaveOutcome::Failed, "Save wrote scripts it should have refused");
         Require(!std::filesystem::exists(dir + "remote.add") && !std::filesystem::exists(dir + "remote.old"),
                 "a refused Save wrote a script");
         return;
@@ -102,9 +112,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     LineBreakCheckingSink add("remote.add");
     LineBreakCheckingSink old("remote.old");
-    pkw::Model merged = model;
-    const pkw::SendPlan sends = pkw::PlanSends(merged.List, SaveEnvironment());
-    pkw::RemoteMerge merge(merged.List, sends, add, old);
+    // Save plans the sends from the list as it stands and gives the client its texts without NUL characters.
+    const pkw::SendPlan sends = pkw::PlanSends(model.List, SaveEnvironment());
+    const pkw::OfferList merged = pkw::WithoutNulCharacters(model.List);
+    pkw::RemoteMerge merge(merged, sends, add, old);
+    // A client INI file with a UTF-8 byte-order mark is UTF-8 text, which Save writes in the client's code page.
+    const pkw::CodePage codePage(SaveEnvironment().CodePage);
+    if (ini.starts_with("\xEF\xBB\xBF")) {
+        merge.CopyFromUtf8(codePage);
+    }
     for (const std::string& line : SplitLines(ini)) {
         merge.Line(line);
     }
@@ -113,6 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool eventGaps = flag != "0" && flag != "1";
     CheckScript(add.lines, "remote.add", eventGaps);
     CheckScript(old.lines, "remote.old", eventGaps);
-    CheckSavedFiles(model, ini, add, old);
+    // Save writes no script for a rule the code page cannot hold, nor while a file cannot be offered at all.
+    CheckSavedFiles(model, ini, add, old, merge.Unwritable().has_value() || !sends.unoffered.empty());
     return 0;
 }

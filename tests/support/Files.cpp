@@ -1,6 +1,7 @@
 #include "tests/support/Files.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <ostream>
@@ -44,6 +45,12 @@ void WriteFile(const std::string& path, std::string_view bytes) {
     if (!out) {
         throw std::runtime_error("cannot write " + path);
     }
+}
+
+void LeaveAlone(const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1),
+                                     ignored);
 }
 
 std::string Fixture(const std::string& name) {

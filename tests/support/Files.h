@@ -30,6 +30,9 @@ private:
 
 std::string ReadFile(const std::string& path); // whole file as bytes; "" when missing
 void WriteFile(const std::string& path, std::string_view bytes);
+// Dates the file's last write an hour back, as a file mIRC wrote long ago: a read of the client INI file counts
+// only once the file has been left alone for a moment, which a file written just now makes the reader wait for.
+void LeaveAlone(const std::string& path);
 std::string Fixture(const std::string& name); // the bytes of tests/fixtures/<name>
 
 // Each line followed by CR LF, and the inverse, which refuses a bare LF or CR and a last line without CR LF.
