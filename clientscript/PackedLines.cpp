@@ -2,7 +2,7 @@
 
 #include "clientscript/RelayLimit.h"
 #include "model/PackFigures.h"
-#include "templates/Templates.h"
+#include "templates/Expand.h"
 
 #include <algorithm>
 

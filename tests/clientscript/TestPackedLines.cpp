@@ -2,8 +2,9 @@
 #include "clientscript/Preview.h"
 #include "clientscript/RuleBlocks.h"
 #include "model/PackFigures.h"
-#include "templates/Templates.h"
+#include "templates/Expand.h"
 #include "tests/support/Samples.h"
+#include "tests/support/Scripts.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "clientscript/ServerVerdicts.h"
 #include "tests/support/Samples.h"
+#include "tests/support/Scripts.h"
 
 #include <gtest/gtest.h>
 

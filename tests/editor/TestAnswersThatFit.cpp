@@ -1,5 +1,6 @@
 #include "editor/CheckBeforeSave.h"
 #include "tests/editor/SaveFixture.h"
+#include "tests/support/Scripts.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
