@@ -17,36 +17,42 @@ namespace {
 constexpr std::string_view kListTrigger = "XDCC LIST";
 constexpr std::string_view kVersionTrigger = "VERSION";
 
-// The notices that the rule with `trigger` among `lines` sends: its own, then those of the rules its chain links
-// name, in that order. A link back to a rule already followed ends the answer.
+// The notices that the rule with `trigger` among `lines` sends: its own, in the order of its commands, then those of
+// the rules its chain link names, in that order. A link back to a rule already followed ends the answer.
 std::vector<PreviewLine> Answer(const std::vector<std::string>& lines, std::string_view trigger) {
-    std::map<std::string_view, std::string_view> notices; // trigger, notice text
+    std::map<std::string_view, std::vector<RuleNotice>> notices; // trigger, its notices
     for (const std::string& line : lines) {
         const std::optional<RuleLine> rule = ReadRuleLine(line);
         if (!rule) {
             continue;
         }
         // The client answers from the first rule of a trigger.
-        if (const std::optional<RuleNotice> notice = NoticeOf(rule->commands)) {
-            notices.emplace(rule->trigger, notice->text);
+        if (std::vector<RuleNotice> sent = NoticesOf(rule->commands); !sent.empty()) {
+            notices.emplace(rule->trigger, std::move(sent));
         }
     }
     const auto isRule = [&notices](std::string_view name) { return notices.contains(name); };
     std::vector<PreviewLine> answer;
     std::set<std::string_view> followed;
-    for (std::string_view rule = trigger; !rule.empty() && followed.insert(rule).second;) {
+    std::string_view next;
+    for (std::string_view rule = trigger; !rule.empty() && followed.insert(rule).second; rule = next) {
         const auto found = notices.find(rule);
         if (found == notices.end()) {
             break;
         }
-        const ChainedText chained = SplitChainLink(found->second, isRule);
-        PreviewLine line;
-        line.text = chained.text;
-        line.rule = rule;
-        line.next = chained.next;
-        line.commandText = CommandTextSpans(chained.text);
-        answer.push_back(std::move(line));
-        rule = chained.next;
+        next = {};
+        for (const RuleNotice& notice : found->second) {
+            // Only the rule's last notice ends with its chain link.
+            const ChainedText chained =
+                &notice == &found->second.back() ? SplitChainLink(notice.text, isRule) : ChainedText{notice.text, {}};
+            PreviewLine line;
+            line.text = chained.text;
+            line.rule = rule;
+            line.next = chained.next;
+            line.commandText = CommandTextSpans(chained.text);
+            answer.push_back(std::move(line));
+            next = chained.next;
+        }
     }
     return answer;
 }
@@ -91,11 +97,12 @@ std::string Summary(const Preview& preview, const OfferList& list, const SendPla
     if (!fits) {
         return text + " No line mode would make the answer to XDCC LIST by CTCP arrive whole on every server kind.";
     }
-    // The event rule, which answers a private message, always sends the one-line list.
-    const bool messageAnswered = *fits != "1" && !Answer(OfferEventBlock(list, sends, 0).lines, kListTrigger).empty();
-    return text + " In " + std::string(ModeName(*fits)) +
-           " mode the answer to XDCC LIST by CTCP would arrive whole on every server kind" +
-           (messageAnswered ? "; the answer by private message stays one line." : ".");
+    // The event rule, which answers a private message, sends the same notices in packed mode, the one-line list in
+    // the other modes.
+    const bool messageStaysOneLine =
+        *fits == kMultiLineMode && !Answer(OfferEventBlock(list, sends, 0).lines, kListTrigger).empty();
+    return text + " " + ArrivesWholeInMode(*fits) +
+           (messageStaysOneLine ? "; the answer by private message stays one line." : ".");
 }
 
 } // namespace

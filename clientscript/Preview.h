@@ -16,7 +16,7 @@ namespace pkw {
 struct PreviewLine {
     std::string text; // as the rule or the display file sends it: the list's bytes, in the client's code page
     std::string rule; // the trigger of the rule that sends it ("XDCC LIST1"); empty for a line /play sends
-    std::string next; // the rule that sends the next line (the rule's chain link); empty at the end
+    std::string next; // the rule its chain link goes on with, after its last notice; else empty
     std::vector<TextSpan> commandText; // text of a notice that the client would run or evaluate, shown as written
     RelayMeasure measure;
 
@@ -29,7 +29,7 @@ struct PreviewLine {
 struct PreviewPart {
     enum class Kind {
         ListAnswer,        // XDCC LIST, asked by CTCP (and by message too, when that answer is the same)
-        MessageListAnswer, // XDCC LIST asked by private message, when its answer differs: always one line
+        MessageListAnswer, // XDCC LIST asked by private message, when its answer differs: one line unless packed
         VersionAnswer,
         OfferDisplay,   // what /pkw plays: offer.dis
         SummaryDisplay, // what /pkfiles plays: numofile.dis

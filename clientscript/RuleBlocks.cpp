@@ -91,6 +91,21 @@ void AppendPackedChain(const OfferList& list, RuleBlock& block) {
     }
 }
 
+// The notices of the XDCC LIST reply to a private message, in one rule: in packed mode those of the packed chain,
+// each its own command, joined by the client's command separator; else the one-line list. Joining is safe only
+// because a text holding " | " is already a finding of the check before Save: such a text splits any rule's
+// command, joined or not.
+std::string EventListReply(const OfferList& list) {
+    if (list.Settings.PackLinesMode != kPackedLinesMode) {
+        return "/NOTICE *1:$nick " + OneLinePackList(list);
+    }
+    std::string reply;
+    for (const std::string& notice : PackedListNotices(list)) {
+        reply += (reply.empty() ? "/NOTICE *1:$nick " : " | /NOTICE *1:$nick ") + notice;
+    }
+    return reply;
+}
+
 } // namespace
 
 RuleBlock OfferCommandBlock(const OfferList& list, const SendPlan& sends, int nextCommand) {
@@ -132,7 +147,7 @@ RuleBlock OfferEventBlock(const OfferList& list, const SendPlan& sends, int next
         const int number = block.next++;
         if (replyStart) {
             block.lines.push_back(Key("ev", number) + "=1:ON TEXT:=XDCC LIST:?:" + std::string(*replyStart) +
-                                  "/NOTICE *1:$nick " + OneLinePackList(list));
+                                  EventListReply(list));
         }
     }
     return block;

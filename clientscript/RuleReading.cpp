@@ -11,6 +11,15 @@ constexpr std::string_view kCommandSeparator = " | ";
 constexpr std::string_view kNotice = "/notice ";
 constexpr std::string_view kChainLink = " :> ";
 
+// Where " | " starts another "/notice" command in `text`; npos when none does.
+std::size_t NextNoticeCommand(std::string_view text) {
+    std::size_t at = text.find(kCommandSeparator);
+    while (at != std::string_view::npos && !ascii::WordAt(text, at + kCommandSeparator.size(), kNotice)) {
+        at = text.find(kCommandSeparator, at + kCommandSeparator.size());
+    }
+    return at;
+}
+
 } // namespace
 
 std::optional<RuleLine> ReadRuleLine(std::string_view line) {
@@ -54,6 +63,17 @@ std::optional<RuleNotice> NoticeOf(std::string_view commands) {
         return RuleNotice{notice, {}};
     }
     return RuleNotice{notice.substr(0, targetEnd), notice.substr(targetEnd + 1)};
+}
+
+std::vector<RuleNotice> NoticesOf(std::string_view commands) {
+    std::vector<RuleNotice> notices;
+    for (std::optional<RuleNotice> notice = NoticeOf(commands); notice;) {
+        const std::size_t end = NextNoticeCommand(notice->text);
+        notices.push_back({notice->target, notice->text.substr(0, end)});
+        notice = end == std::string_view::npos ? std::nullopt
+                                               : NoticeOf(notice->text.substr(end + kCommandSeparator.size()));
+    }
+    return notices;
 }
 
 ChainedText SplitChainLink(std::string_view text, const std::function<bool(std::string_view)>& isRule) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 // The rule lines of the responder blocks read back as the client reads them, so that what a rule sends can be shown
 // from the very lines that Save writes.
@@ -24,6 +25,10 @@ struct RuleNotice {
     std::string_view text;
 };
 std::optional<RuleNotice> NoticeOf(std::string_view commands);
+
+// Every notice a rule's commands send, in order: as NoticeOf, but a notice's text ends where " | " starts another
+// "/notice" command. A rule of one notice gives what NoticeOf gives.
+std::vector<RuleNotice> NoticesOf(std::string_view commands);
 
 // A notice's text without its chain link: a last " :> " followed by the trigger of another rule (`isRule`) names
 // the rule the client goes on with, which sends the next line; it is not part of the text. Followed by anything else

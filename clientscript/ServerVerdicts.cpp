@@ -162,6 +162,11 @@ std::string_view ModeName(std::string_view mode) {
     return mode == kPackedLinesMode ? "packed" : "one-line";
 }
 
+std::string ArrivesWholeInMode(std::string_view mode) {
+    return "In " + std::string(ModeName(mode)) + " mode the answer to XDCC LIST" +
+           (mode == kPackedLinesMode ? "" : " by CTCP") + " would arrive whole on every server kind";
+}
+
 bool ArrivesWholeEverywhere(const std::vector<PreviewLine>& answer) {
     return std::all_of(kServerKinds.begin(), kServerKinds.end(), [&answer](const ServerKind& kind) {
         return VerdictOf(kind, answer).outcome == Verdict::Outcome::Whole;

@@ -77,6 +77,10 @@ std::vector<std::string> DescribeServerKinds();
 // "packed", "multi-line" or "one-line" for a PackLinesMode.
 std::string_view ModeName(std::string_view mode);
 
+// "In packed mode the answer to XDCC LIST would arrive whole on every server kind", without a full stop. Only packed
+// mode packs the answer to a private message too; in the others the words speak of the answer by CTCP.
+std::string ArrivesWholeInMode(std::string_view mode);
+
 // Whether every server kind passes on these lines whole for one request.
 bool ArrivesWholeEverywhere(const std::vector<PreviewLine>& answer);
 

@@ -232,7 +232,7 @@ std::vector<FindingGroup> DescribeFindings(const SaveFindings& findings) {
     if (!findings.fittingMode.empty()) {
         FindingGroup& group = groups.emplace_back();
         const std::string mode(ModeName(findings.fittingMode));
-        group.heading = "In " + mode + " mode the answer to XDCC LIST by CTCP would arrive whole on every server kind.";
+        group.heading = ArrivesWholeInMode(findings.fittingMode) + ".";
         group.note = "\"Save in " + mode + " mode\" switches this list to " + mode + " mode and saves it.";
     }
     if (!findings.commandText.empty()) {

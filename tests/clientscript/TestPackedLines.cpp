@@ -1,6 +1,7 @@
 #include "clientscript/PackedLines.h"
 #include "clientscript/Preview.h"
 #include "clientscript/RuleBlocks.h"
+#include "clientscript/ServerVerdicts.h"
 #include "model/PackFigures.h"
 #include "templates/Expand.h"
 #include "tests/support/Samples.h"
@@ -76,6 +77,63 @@ TEST(PackedLines, TheAnswerHoldsEveryPackLineWholeInAFewNoticesThatFit) {
             }
         }
         EXPECT_EQ(joined, wanted) << row.name;
+    }
+}
+
+// The rule that answers XDCC LIST by private message sends the packed notices too, each as its own command of the
+// rule's one line, after what the client's option puts first.
+TEST(PackedLines, TheEventRuleSendsEachPackedNoticeAsItsOwnCommand) {
+    struct Row {
+        const char* name;
+        std::function<Model()> list;
+        const char* optionFlag;
+        std::string ruleStart;
+        std::size_t notices;
+    };
+    const Row rows[] = {
+        {"the worked example, closing the private window first", UtilitiesAndGameDemo, "0",
+         "ev2=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | ", 1},
+        {"the long full list, replying directly", LongFullOffer, "1", "ev22=1:ON TEXT:=XDCC LIST:?:", 6},
+    };
+    for (const Row& row : rows) {
+        Model model = row.list();
+        model.List.Settings.PackLinesMode = kPackedLinesMode;
+        model.List.Settings.ClientOptionFlag = row.optionFlag;
+        std::string commands;
+        for (const std::string& notice : PackedListNotices(model.List)) {
+            commands += (commands.empty() ? "" : " | ") + ("/NOTICE *1:$nick " + notice);
+        }
+        const RuleBlock block = OfferEventBlock(model.List, PlanFor(model.List), 0);
+        ASSERT_FALSE(block.lines.empty()) << row.name;
+        EXPECT_EQ(block.lines.back(), row.ruleStart + commands) << row.name;
+        EXPECT_EQ(PackedListNotices(model.List).size(), row.notices) << row.name;
+    }
+    Model model = UtilitiesAndGameDemo();
+    model.List.Settings.PackLinesMode = kPackedLinesMode;
+    EXPECT_EQ(OfferEventBlock(model.List, PlanFor(model.List), 0).lines.back(),
+              "ev2=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /NOTICE *1:$nick " + kTopMessage +
+                  "  #1 Utilities [2 file(s), 26kb]  #3 Game demo [1 file(s), 0kb]");
+}
+
+// Asked by CTCP or by private message, a full packed list is one answer, and every server kind passes it on whole.
+TEST(PackedLines, AFullListAskedEitherWayArrivesWholeOnEveryServerKind) {
+    for (const char* optionFlag : {"0", "1"}) {
+        Model model = LongFullOffer();
+        model.List.Settings.PackLinesMode = kPackedLinesMode;
+        model.List.Settings.ClientOptionFlag = optionFlag;
+        const Preview preview = PreviewOf(model.List, PlanFor(model.List), SampleAudience());
+        ASSERT_EQ(preview.parts[0].kind, PreviewPart::Kind::ListAnswer);
+        EXPECT_EQ(preview.parts[0].title, "Answer to XDCC LIST") << optionFlag;
+        for (const PreviewPart& part : preview.parts) {
+            EXPECT_NE(part.kind, PreviewPart::Kind::MessageListAnswer) << optionFlag;
+            if (part.delivery != Delivery::Notice) {
+                continue;
+            }
+            for (const ServerKind& kind : kServerKinds) {
+                EXPECT_EQ(VerdictOf(kind, part.lines).outcome, Verdict::Outcome::Whole)
+                    << part.title << " on " << kind.name << ", option " << optionFlag;
+            }
+        }
     }
 }
 

@@ -16,7 +16,8 @@ namespace {
 const Audience kAudience = SampleAudience();
 
 std::string Filled(std::string text, std::string_view identifier, const std::string& nick) {
-    if (const std::size_t at = text.find(identifier); at != std::string::npos) {
+    for (std::size_t at = text.find(identifier); at != std::string::npos;
+         at = text.find(identifier, at + nick.size())) {
         text.replace(at, identifier.size(), nick);
     }
     return text;
@@ -81,13 +82,20 @@ Sent SentByThePreview(const Preview& preview, const std::string& optionFlag) {
         return "1:" + line.rule + ":/NOTICE " + to + " " + line.text + (line.next.empty() ? "" : " :> " + line.next);
     });
     const std::string closing = optionFlag == "0" ? "/closemsg " + to + " | " : "";
-    auto byMessage = [&](const PreviewLine& line) {
-        return "1:ON TEXT:=XDCC LIST:?:" + closing + "/NOTICE " + to + " " + line.text;
-    };
+    // One rule answers a private message: each of its notices is a command of its own.
+    auto byMessage = [&](const PreviewLine& line) { return "/NOTICE " + to + " " + line.text; };
     // Event rules answer only for the option characters "0" and "1".
     if (optionFlag == "0" || optionFlag == "1") {
-        sent.listByMessage = PartOf(preview, Kind::MessageListAnswer) ? each(Kind::MessageListAnswer, byMessage)
-                                                                      : each(Kind::ListAnswer, byMessage);
+        const std::vector<std::string> notices = PartOf(preview, Kind::MessageListAnswer)
+                                                     ? each(Kind::MessageListAnswer, byMessage)
+                                                     : each(Kind::ListAnswer, byMessage);
+        std::string rule;
+        for (const std::string& notice : notices) {
+            rule += (rule.empty() ? "1:ON TEXT:=XDCC LIST:?:" + closing : " | ") + notice;
+        }
+        if (!rule.empty()) {
+            sent.listByMessage.push_back(rule);
+        }
     }
     sent.version =
         each(Kind::VersionAnswer, [&](const PreviewLine& line) { return "1:VERSION:/notice " + to + " " + line.text; });
@@ -237,24 +245,24 @@ TEST(Preview, SaysHowManyLinesWouldBeCutAndWhatMultiLineModeWouldDo) {
         {"nothing cut", [](Model&) {}, 0,
          "No line would be cut: each fits into the 512 bytes of a line as the server relays it."},
         {"one line: packed mode would send the CTCP answer whole", [](Model& m) { m = FullOffer(); }, 1,
-         "1 of 26 lines would be cut by the server. In packed mode the answer to XDCC LIST by CTCP would arrive "
-         "whole on every server kind; the answer by private message stays one line."},
+         "1 of 26 lines would be cut by the server. In packed mode the answer to XDCC LIST would arrive whole on "
+         "every server kind."},
         {"one line without event replies",
          [](Model& m) {
              m = FullOffer();
              m.List.Settings.ClientOptionFlag = "7";
          },
          1,
-         "1 of 26 lines would be cut by the server. In packed mode the answer to XDCC LIST by CTCP would arrive "
-         "whole on every server kind."},
+         "1 of 26 lines would be cut by the server. In packed mode the answer to XDCC LIST would arrive whole on "
+         "every server kind."},
         {"multi-line: only the answer by message is cut, but hybrid-like servers drop pack 10 on",
          [](Model& m) {
              m = FullOffer();
              MultiLine(m);
          },
          1,
-         "1 of 49 lines would be cut by the server. In packed mode the answer to XDCC LIST by CTCP would arrive "
-         "whole on every server kind; the answer by private message stays one line."},
+         "1 of 49 lines would be cut by the server. In packed mode the answer to XDCC LIST would arrive whole on "
+         "every server kind."},
         {"multi-line of seven packs: nothing to say",
          [](Model& m) {
              m = FullOffer();
@@ -269,7 +277,7 @@ TEST(Preview, SaysHowManyLinesWouldBeCutAndWhatMultiLineModeWouldDo) {
              m = FullOffer();
              m.List.Settings.PackLinesMode = kPackedLinesMode;
          },
-         1, "1 of 30 lines would be cut by the server."},
+         0, "No line would be cut: each fits into the 512 bytes of a line as the server relays it."},
         {"one line whose pack lines are too long too",
          [](Model& m) {
              m = FullOffer();

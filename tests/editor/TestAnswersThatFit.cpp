@@ -31,10 +31,7 @@ TEST(CheckBeforeSave, SaysWhichServersDropOrCloseAndOffersTheModeThatFits) {
          {"Answer to XDCC LIST by CTCP on ircd-hybrid: drops",
           "Answer to XDCC LIST by private message on ngircd: closes"},
          "3"},
-        {"packed: only the message answer is left",
-         "3",
-         {"Answer to XDCC LIST by private message on ngircd: closes"},
-         ""},
+        {"packed: both answers arrive whole", "3", {}, ""},
     };
     for (const Row& row : rows) {
         Model model = LongFullOffer();
@@ -65,8 +62,7 @@ TEST(DescribeFindings, NamesTheServerKindsTheirLimitsAndTheModeOffered) {
           "2560 bytes", "8192 bytes", "8000 bytes"}) {
         EXPECT_NE(groups[0].note.find(limit), std::string::npos) << limit << " in " << groups[0].note;
     }
-    EXPECT_EQ(groups[1].heading,
-              "In packed mode the answer to XDCC LIST by CTCP would arrive whole on every server kind.");
+    EXPECT_EQ(groups[1].heading, "In packed mode the answer to XDCC LIST would arrive whole on every server kind.");
     EXPECT_EQ(groups[1].note, "\"Save in packed mode\" switches this list to packed mode and saves it.");
 }
 
@@ -107,6 +103,15 @@ TEST_F(AnswersThatFit, ACloseIsShownBeforeSaveAndOneClickSavesInTheModeThatFits)
     const std::string rules = ReadFile(Prog("remote.add"));
     EXPECT_NE(rules.find(":XDCC LIST5:/NOTICE *1:$nick #"), std::string::npos) << "the packed chain";
     EXPECT_EQ(rules.find(":XDCC LIST6:"), std::string::npos) << "six notices, not 23";
+    const std::size_t byMessage = rules.find("=1:ON TEXT:=XDCC LIST:?:/closemsg $1 | /NOTICE *1:$nick [**]");
+    ASSERT_NE(byMessage, std::string::npos) << "the private message answer starts with the top message";
+    const std::string rule = rules.substr(byMessage, rules.find("\r\n", byMessage) - byMessage);
+    std::size_t notices = 0;
+    for (std::size_t at = rule.find("/NOTICE *1:$nick "); at != std::string::npos;
+         at = rule.find("/NOTICE *1:$nick ", at + 1)) {
+        ++notices;
+    }
+    EXPECT_EQ(notices, 6u) << "the same six notices: " << rule;
 }
 
 } // namespace

@@ -169,8 +169,7 @@ TEST(CheckBeforeSave, ACutLineComesWithWhatItLosesAndThePreviewsSummary) {
     EXPECT_EQ(line.lostBytes, prefix + text.size() + 2 - 512);
     EXPECT_FALSE(line.tooLongToSend);
     EXPECT_EQ(findings.cutSummary, "1 of 7 lines would be cut by the server. In packed mode the answer to XDCC LIST "
-                                   "by CTCP would arrive whole on every server kind; the answer by private message "
-                                   "stays one line.");
+                                   "would arrive whole on every server kind.");
 }
 
 TEST(TakeCurrentSizes, StoresEachCurrentSizeAndSumsItsPack) {

@@ -7,6 +7,8 @@ in every line mode, a sender writes the lines that the preview predicts (irc_pre
 and the test compares with the server's verdict as the preview gives it: whole (line for line what the preview
 shows), cut at byte N, lines after the 10th dropped, or the sender's connection closed; then how many requests at
 once the sender survives. Each connection comes from a loopback address of its own, as users on a network do.
+In packed mode the answer by private message is the same as by CTCP: its lines are sent once more under its name,
+and each must arrive whole with no line over 512 bytes.
 
 Habits of the servers that the comparison allows for: ngircd drops the blanks that end a line it reads and writes
 "[CUT]" over the last five bytes of a line it cuts; the nickname is what the server made of the one asked for.
@@ -422,6 +424,22 @@ def compare_delivery(server, part, got, closed, name, head):
             raise Failure(f"{name} line {number}:\n  expected {row['text']!r}\n  got      {text!r}")
 
 
+def one_answer_to_list(parts, name):
+    """In packed mode the rule that answers a private message sends the packed notices too, so the preview shows one
+    answer to XDCC LIST for both ways of asking: its lines are sent once more as the answer by private message."""
+    if parts[0]["name"] != "list" or any(part["name"] == "message" for part in parts):
+        raise Failure(f"{name}, packed: the preview shows an answer by private message that differs from the list's")
+
+
+def arrives_whole(part, name):
+    """A packed answer arrives whole, and no line of it passes 512 bytes as sent or as relayed."""
+    if part["outcome"] != "whole":
+        raise Failure(f"{name}: the preview says {part['outcome']}, a packed answer should arrive whole")
+    for number, row in enumerate(part["lines"], 1):
+        if max(row["sent"], row["relayed"]) > LINE_LIMIT:
+            raise Failure(f"{name} line {number}: {row['sent']} bytes sent, {row['relayed']} relayed")
+
+
 def run_server(server, driver, results):
     checked = set()
     for list_size in ("6", "22"):
@@ -430,12 +448,17 @@ def run_server(server, driver, results):
             probe = Case(server, False)
             parts = predicted(driver, probe.sender, probe.receiver, list_size, mode, server.kind)
             probe.close()
-            for index, probed in enumerate(parts):
-                if probed["name"] != "list" and (list_size, probed["name"]) in checked:
+            answers = [(index, probed["name"]) for index, probed in enumerate(parts)]
+            if mode == "packed":
+                one_answer_to_list(parts, f"{server.kind}, {list_size} packs")
+                answers.insert(1, (0, "message"))
+            for index, label in answers:
+                resent = mode == "packed" and label == "message"
+                if label != "list" and not resent and (list_size, label) in checked:
                     continue  # the same lines in every line mode
-                checked.add((list_size, probed["name"]))
-                played = probed["command"] == b"PRIVMSG"
-                name = f"{server.kind}, {list_size} packs, {mode}, {probed['name']}"
+                checked.add((list_size, label))
+                played = parts[index]["command"] == b"PRIVMSG"
+                name = f"{server.kind}, {list_size} packs, {mode}, {label}"
                 case = Case(server, played)
                 part = predicted(driver, case.sender, case.receiver, list_size, mode, server.kind)[index]
                 target = (case.receiver.nick if not played else CHANNEL).encode()
@@ -447,10 +470,12 @@ def run_server(server, driver, results):
                     got, seconds, closed = case.burst(lines, part["seconds"] * 1.5 + 10, part["arriving"])
                 case.close()
                 compare_delivery(server, part, got, closed, name, head)
+                if mode == "packed" and label in ("list", "message"):
+                    arrives_whole(part, name)
                 said = part["outcome"] + (f", last line after {seconds:.0f} s (about {part['seconds']:.0f} s said)"
                                           if part["outcome"] != "closed" else "")
                 results.append(f"{name}: {said}")
-                if part["name"] not in ("list", "offer") or part["outcome"] == "closed":
+                if label not in ("list", "offer") or part["outcome"] == "closed":
                     continue
                 survives = part["survives"]
                 for requests, should_close in ((survives, False), (survives + 1, True)):

@@ -96,7 +96,7 @@ TEST_F(PreviewWindowTest, MarksTheCutLineWithWhatTheReceiverWouldNotSee) {
         const std::string summary = Child<QLabel>(dialog, "PreviewSummary").text().toStdString();
         EXPECT_EQ(summary, preview.summary);
         EXPECT_NE(summary.find("would be cut"), std::string::npos) << summary;
-        EXPECT_NE(summary.find("In packed mode the answer to XDCC LIST by CTCP would arrive whole"), std::string::npos)
+        EXPECT_NE(summary.find("In packed mode the answer to XDCC LIST would arrive whole"), std::string::npos)
             << summary;
 
         auto& lines = Child<QTextEdit>(dialog, "PreviewLines");
