@@ -62,6 +62,13 @@ def namespace(script):
     return ["unshare", "-m", "--propagation", "private"] + ([] if ROOT else ["-r"]) + ["sh", "-c", script]
 
 
+def namespace_refusal():
+    """Why no private mount namespace can be made here, or None. The kernel refuses a user namespace inside a chroot
+    (as a fresh root for a test is), and without one a user who is not root gets no mount namespace either."""
+    probe = subprocess.run(namespace("true"), stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=30)
+    return None if probe.returncode == 0 else probe.stdout.decode(errors="replace").strip()
+
+
 class Server:
     kind = ""
 
@@ -507,6 +514,12 @@ def main():
                    Hybrid(Path(folder), 3, unpacked), Irc2(Path(folder), 4, unpacked)]
         only = os.environ.get("PKW_RELAY_SERVERS")
         servers = [server for server in servers if not only or server.kind in only.split(",")]
+        refusal = namespace_refusal()
+        if refusal:
+            # They read their configuration and modules only from system folders, which only a namespace of their
+            # own can lay the test's over: without one they cannot run here, and the others still can.
+            print(f"ircd-hybrid and ircd-irc2 not run: no private mount namespace can be made here ({refusal})")
+            servers = [server for server in servers if server.kind not in ("ircd-hybrid", "ircd-irc2")]
         failures = {}
         results = {server.kind: [] for server in servers}
 

@@ -630,6 +630,9 @@ export QT_QPA_PLATFORM=xcb WINEPREFIX="$prefix" WINEDEBUG=-all HOME="$work/home"
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # Wine takes the code page from the Unix locale it starts in and writes it into the prefix, where pkwwin reads it.
 if [ "$acp" != 1252 ]; then
+    # Without the locale Wine would stay in code page 1252, and the case would test nothing of its own.
+    locale -a | grep -qix "${wine_locale%.UTF-8}.utf8" ||
+        fail "the locale $wine_locale is not installed (Debian package locales-all)"
     LC_ALL=$wine_locale wine "$probes/ini_view.exe" >/dev/null 2>&1 || true
     wineserver -w
 fi
