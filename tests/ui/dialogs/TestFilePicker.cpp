@@ -70,6 +70,20 @@ protected:
     }
 
     void Pick() { picked = picker.Pick(); }
+    // Types `typed` into the path box and presses OK; a window still open after that is cancelled.
+    void TypeAndOk(const QString& typed) {
+        script.OnNextDialog([typed](QDialog& dialog) {
+            auto& box = Child<QLineEdit>(dialog, "Text1");
+            test::GiveFocus(box);
+            box.clear();
+            test::TypeCharacters(box, typed);
+            ClickChild(dialog, "FileOK");
+            if (dialog.isVisible()) {
+                dialog.reject();
+            }
+        });
+        Pick();
+    }
 
     test::TempDir folder;
     FilePickerDialogPicker picker{folder.dir()};
@@ -293,23 +307,10 @@ TEST_F(Picker, ATypedDosPathIsFoundThroughTheDriveMappingAndKeptInTheCodePage) {
     std::filesystem::create_directory_symlink("../drive_c", prefix.path() / "dosdevices" / "c:");
     test::WriteFile(prefix.file("drive_c/Offer/Caf\xc3\xa9.zip"), "1234");
     picker.SetDosDrives(prefix.dir(), "1252");
-    const auto typeAndOk = [this](const QString& typed) {
-        script.OnNextDialog([typed](QDialog& dialog) {
-            auto& box = Child<QLineEdit>(dialog, "Text1");
-            test::GiveFocus(box);
-            box.clear();
-            test::TypeCharacters(box, typed);
-            ClickChild(dialog, "FileOK");
-            if (dialog.isVisible()) {
-                dialog.reject();
-            }
-        });
-        Pick();
-    };
-    typeAndOk(QStringLiteral("C:\\OFFER\\CAF\u00e9.ZIP")); // the names in other letter cases
+    TypeAndOk(QStringLiteral("C:\\OFFER\\CAF\u00e9.ZIP")); // the names in other letter cases
     EXPECT_EQ(picked, "C:\\OFFER\\CAF\xe9.ZIP");
     EXPECT_TRUE(script.Messages().empty());
-    typeAndOk(QStringLiteral("C:\\Offer\\missing.zip"));
+    TypeAndOk(QStringLiteral("C:\\Offer\\missing.zip"));
     EXPECT_EQ(picked, std::nullopt);
     EXPECT_EQ(script.Messages(), (std::vector<ShownMessage>{kFileNotFound}));
 }
@@ -355,24 +356,11 @@ TEST_F(Picker, ATypedDosPathInADoubleByteCodePageOrAnotherFormIsFound) {
     test::WriteFile(prefix.file("drive_c/OFFER/\xe3\x82\xbd\xe3\x83\x95\xe3\x83\x88/\xe8\xa1\xa8.txt"), "1234");
     test::WriteFile(prefix.file("dosdevices/unc/server/share/x.txt"), "x");
     picker.SetDosDrives(prefix.dir(), "932");
-    const auto typeAndOk = [this](const QString& typed) {
-        script.OnNextDialog([typed](QDialog& dialog) {
-            auto& box = Child<QLineEdit>(dialog, "Text1");
-            test::GiveFocus(box);
-            box.clear();
-            test::TypeCharacters(box, typed);
-            ClickChild(dialog, "FileOK");
-            if (dialog.isVisible()) {
-                dialog.reject();
-            }
-        });
-        Pick();
-    };
-    typeAndOk(QStringLiteral("C:\\OFFER\\\u30bd\u30d5\u30c8\\\u8868.txt"));
+    TypeAndOk(QStringLiteral("C:\\OFFER\\\u30bd\u30d5\u30c8\\\u8868.txt"));
     EXPECT_EQ(picked, "C:\\OFFER\\\x83\x5c\x83\x74\x83\x67\\\x95\x5c.txt");
-    typeAndOk(QStringLiteral("C:/offer/\u30bd\u30d5\u30c8/\u8868.txt"));
+    TypeAndOk(QStringLiteral("C:/offer/\u30bd\u30d5\u30c8/\u8868.txt"));
     EXPECT_EQ(picked, "C:/offer/\x83\x5c\x83\x74\x83\x67/\x95\x5c.txt");
-    typeAndOk(QStringLiteral("\\\\server\\share\\x.txt"));
+    TypeAndOk(QStringLiteral("\\\\server\\share\\x.txt"));
     EXPECT_EQ(picked, "\\\\server\\share\\x.txt");
     EXPECT_TRUE(script.Messages().empty());
 }
