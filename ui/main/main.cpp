@@ -3,7 +3,7 @@
 #include "platform/Environment.h"
 #include "platform/Files.h"
 #include "platform/Posix.h"
-#include "ui/dialogs/FilePickerDialog.h"
+#include "ui/dialogs/QtFilePicker.h"
 #include "ui/main/CommandLine.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/ProgramFolder.h"
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     const pkw::Environment env = FindEnvironment(folder.path, executablePath);
 
     pkw::Model model;
-    pkw::FilePickerDialogPicker dialogPicker(env.ProgramDir);
+    pkw::QtFilePicker dialogPicker(env.ProgramDir);
     dialogPicker.SetDosDrives(env.WinePrefix, env.CodePage);
     pkw::RememberingPicker picker(dialogPicker);
     pkw::MainWindow window(model, env, messages, picker);

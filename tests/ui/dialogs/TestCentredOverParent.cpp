@@ -1,6 +1,6 @@
 #include "tests/support/Files.h"
 #include "tests/ui/support/ModalScript.h"
-#include "ui/dialogs/FilePickerDialog.h"
+#include "ui/dialogs/QtFilePicker.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ TEST_F(CentredOverParent, ThePicker) {
         ExpectCentred(dialog);
         dialog.reject();
     });
-    FilePickerDialogPicker picker(start.dir(), &parent);
+    QtFilePicker picker(start.dir(), &parent);
     EXPECT_FALSE(picker.Pick().has_value());
 }
 

@@ -5,7 +5,7 @@
 #include "tests/support/Samples.h"
 #include "tests/support/Seams.h"
 #include "tests/ui/support/ModalScript.h"
-#include "ui/dialogs/FilePickerDialog.h"
+#include "ui/dialogs/QtFilePicker.h"
 #include "ui/qt/Text.h"
 #include "ui/qt/Twips.h"
 
@@ -86,14 +86,14 @@ protected:
     }
 
     test::TempDir folder;
-    FilePickerDialogPicker picker{folder.dir()};
+    QtFilePicker picker{folder.dir()};
     std::optional<std::string> picked;
     ModalScript script;
 };
 
 TEST_F(Picker, FirstOpeningShowsTheProgramDirectory) {
     const std::string programDir = WithSeparator(posix::DirectoryOf(RunningExecutablePath()));
-    picker = FilePickerDialogPicker(programDir);
+    picker = QtFilePicker(programDir);
     script.OnNextDialog([&](QDialog& dialog) {
         EXPECT_EQ(dialog.objectName(), "Form2");
         EXPECT_EQ(dialog.windowTitle(), "Pick File");
@@ -245,7 +245,7 @@ void PrintTo(const FolderRow& row, std::ostream* out) {
 class FolderTyped : public Picker, public testing::WithParamInterface<FolderRow> {};
 
 TEST_P(FolderTyped, WithOkGoesToThatFolder) {
-    picker = FilePickerDialogPicker(folder.dir() + "sub/");
+    picker = QtFilePicker(folder.dir() + "sub/");
     script.OnNextDialog([this](QDialog& dialog) {
         std::string typed = GetParam().typed;
         if (typed.front() == '@') {
@@ -376,7 +376,7 @@ void PrintTo(const CloseRow& row, std::ostream* out) {
 class PickerClosing : public Picker, public testing::WithParamInterface<CloseRow> {};
 
 TEST_P(PickerClosing, CountsAsCancelAndChangesNothingElse) {
-    picker = FilePickerDialogPicker(folder.dir() + "sub/");
+    picker = QtFilePicker(folder.dir() + "sub/");
     script.OnNextDialog([](QDialog& dialog) {
         ClickItem(dialog, "File1", "inner.txt"); // a chosen file is not enough
         GetParam().close(dialog);
@@ -506,7 +506,7 @@ TEST_F(Picker, RootDirectoryHasOneSeparator) {
 }
 
 TEST_F(Picker, VanishedStartDirectoryOpensAtItsNearestParent) {
-    picker = FilePickerDialogPicker(folder.dir() + "gone/deeper/");
+    picker = QtFilePicker(folder.dir() + "gone/deeper/");
     script.OnNextDialog([this](QDialog& dialog) {
         EXPECT_EQ(PathBox(dialog), folder.dir());
         EXPECT_EQ(Items(Child<QListWidget>(dialog, "File1")).size(), 2); // and the dot-file, not listed

@@ -2,7 +2,7 @@
 #include "tests/support/Files.h"
 #include "tests/support/Samples.h"
 #include "tests/ui/support/ModalScript.h"
-#include "ui/dialogs/FilePickerDialog.h"
+#include "ui/dialogs/QtFilePicker.h"
 #include "ui/qt/QtMessages.h"
 #include "ui/qt/Text.h"
 
@@ -37,7 +37,7 @@ protected:
     Environment env = test::TestEnvironment(program.dir(), wine.dir());
     Model model;
     qt::QtMessages messages;
-    FilePickerDialogPicker picker{env.ProgramDir};
+    QtFilePicker picker{env.ProgramDir};
 };
 
 TEST_F(FirstStartWindows, AClientIniInTheWindowsDirectoryOrTheClientsFolderIsTakenWithoutAPicker) {

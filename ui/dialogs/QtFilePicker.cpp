@@ -1,18 +1,18 @@
-#include "ui/dialogs/FilePickerDialog.h"
+#include "ui/dialogs/QtFilePicker.h"
 
 #include "platform/ClientView.h"
 #include "platform/WineDrives.h"
-#include "ui/dialogs/PickFileDialog.h"
+#include "ui/dialogs/PickFileWindow.h"
 #include "ui/qt/ModalRunner.h"
 
 namespace pkw {
 
-std::optional<std::string> FilePickerDialogPicker::Pick() {
+std::optional<std::string> QtFilePicker::Pick() {
     return PickIn(lastDir_);
 }
 
-std::optional<std::string> FilePickerDialogPicker::PickIn(const std::string& folder) {
-    PickFileDialog dialog(folder, parent_);
+std::optional<std::string> QtFilePicker::PickIn(const std::string& folder) {
+    PickFileWindow dialog(folder, parent_);
     if (!winePrefix_.empty()) {
         const CodePage codePage(codePage_);
         dialog.SetDosResolver(

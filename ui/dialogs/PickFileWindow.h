@@ -25,12 +25,12 @@ namespace pkw {
 // dialog. Names are kept as the system's bytes: one that is not valid text is shown as well as it can be and
 // chosen by its real bytes. Names that start with a dot are listed only while the name typed in the path box starts
 // with one.
-class PickFileDialog : public QDialog {
+class PickFileWindow : public QDialog {
     Q_OBJECT
 
 public:
     // Opens on `startDir` (a directory ending in "/"), or on its nearest existing parent when it is gone.
-    explicit PickFileDialog(const std::string& startDir, QWidget* parent = nullptr);
+    explicit PickFileWindow(const std::string& startDir, QWidget* parent = nullptr);
 
     // Where a typed DOS path (a drive letter, a colon, a backslash) leads, for a list made on Windows: the native file
     // through the Wine prefix's drive mapping, or nothing. The path is the client's text, in `codePage`. Without a

@@ -12,9 +12,9 @@ namespace pkw {
 // The "Pick File" window (Form2) behind the picker seam, which always returns an absolute path: opened modally
 // through qt::RunModal over `parent`. It opens where the last successful pick was made, at first in `firstDir` (the
 // program's folder). Any way of closing it other than a successful OK counts as Cancel.
-class FilePickerDialogPicker : public FilePicker {
+class QtFilePicker : public FilePicker {
 public:
-    explicit FilePickerDialogPicker(std::string firstDir, QWidget* parent = nullptr)
+    explicit QtFilePicker(std::string firstDir, QWidget* parent = nullptr)
         : lastDir_(std::move(firstDir))
         , parent_(parent) {}
     void SetParent(QWidget* parent) { parent_ = parent; }

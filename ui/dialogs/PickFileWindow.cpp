@@ -1,4 +1,4 @@
-#include "ui/dialogs/PickFileDialog.h"
+#include "ui/dialogs/PickFileWindow.h"
 
 #include "platform/ClientView.h"
 #include "platform/Files.h"
@@ -65,7 +65,7 @@ std::string ExistingDirectory(const std::string& requested) {
 
 } // namespace
 
-PickFileDialog::PickFileDialog(const std::string& startDir, QWidget* parent)
+PickFileWindow::PickFileWindow(const std::string& startDir, QWidget* parent)
     : QDialog(parent)
     , messages_(this) {
     setObjectName(QStringLiteral("Form2"));
@@ -76,7 +76,7 @@ PickFileDialog::PickFileDialog(const std::string& startDir, QWidget* parent)
     ShowDirectory(startDir);
 }
 
-void PickFileDialog::CreateControls() {
+void PickFileWindow::CreateControls() {
     pathBox_ = new QLineEdit(this);
     pathBox_->setObjectName(QStringLiteral("Text1"));
     pathBox_->setAccessibleName(QStringLiteral("Path of the file"));
@@ -120,18 +120,18 @@ void PickFileDialog::CreateControls() {
     QWidget::setTabOrder(ok_, cancel_);
     volumes_->setFocus();
 
-    connect(volumes_, &QComboBox::activated, this, &PickFileDialog::OnVolumeChosen);
-    connect(pathBox_, &QLineEdit::textEdited, this, &PickFileDialog::ShowHiddenFor);
-    connect(directories_, &QListWidget::itemActivated, this, &PickFileDialog::OnDirectoryActivated);
+    connect(volumes_, &QComboBox::activated, this, &PickFileWindow::OnVolumeChosen);
+    connect(pathBox_, &QLineEdit::textEdited, this, &PickFileWindow::ShowHiddenFor);
+    connect(directories_, &QListWidget::itemActivated, this, &PickFileWindow::OnDirectoryActivated);
     // A click, or moving the selection with the keyboard, chooses the file; merely tabbing into the list does not.
-    connect(files_, &QListWidget::itemClicked, this, &PickFileDialog::OnFileChosen);
-    connect(files_, &QListWidget::itemSelectionChanged, this, &PickFileDialog::OnFileChosen);
-    connect(files_, &QListWidget::itemDoubleClicked, this, &PickFileDialog::OnFileDoubleClicked);
-    connect(ok_, &QPushButton::clicked, this, &PickFileDialog::OnOk);
+    connect(files_, &QListWidget::itemClicked, this, &PickFileWindow::OnFileChosen);
+    connect(files_, &QListWidget::itemSelectionChanged, this, &PickFileWindow::OnFileChosen);
+    connect(files_, &QListWidget::itemDoubleClicked, this, &PickFileWindow::OnFileDoubleClicked);
+    connect(ok_, &QPushButton::clicked, this, &PickFileWindow::OnOk);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void PickFileDialog::FillVolumes() {
+void PickFileWindow::FillVolumes() {
     std::vector<std::string> roots{"/"};
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         const std::string root = qt::ToBytes(volume.rootPath());
@@ -145,7 +145,7 @@ void PickFileDialog::FillVolumes() {
     }
 }
 
-void PickFileDialog::ShowWineDrives(const std::vector<WineDrive>& drives) {
+void PickFileWindow::ShowWineDrives(const std::vector<WineDrive>& drives) {
     // Before the machine's own volumes: the names the client knows the files by.
     int at = 0;
     for (const WineDrive& drive : drives) {
@@ -156,7 +156,7 @@ void PickFileDialog::ShowWineDrives(const std::vector<WineDrive>& drives) {
 }
 
 // The entry with the longest root that holds `dir`; of equal ones the first, so a Wine drive before the volume.
-void PickFileDialog::SelectVolumeOf(const std::string& dir) {
+void PickFileWindow::SelectVolumeOf(const std::string& dir) {
     int best = -1;
     std::size_t bestLength = 0;
     for (int i = 0; i < volumes_->count(); ++i) {
@@ -173,12 +173,12 @@ void PickFileDialog::SelectVolumeOf(const std::string& dir) {
     lastDirOf_[FromData(volumes_->itemData(best))] = dir;
 }
 
-void PickFileDialog::SetPathBox(std::string path) {
+void PickFileWindow::SetPathBox(std::string path) {
     pathBoxBytes_ = std::move(path);
     pathBox_->setText(qt::FromBytes(pathBoxBytes_));
 }
 
-void PickFileDialog::ShowDirectory(const std::string& requested) {
+void PickFileWindow::ShowDirectory(const std::string& requested) {
     filling_ = true;
     dir_ = ExistingDirectory(requested);
     FillLists();
@@ -187,7 +187,7 @@ void PickFileDialog::ShowDirectory(const std::string& requested) {
     filling_ = false;
 }
 
-void PickFileDialog::ShowHiddenFor(const QString& typed) {
+void PickFileWindow::ShowHiddenFor(const QString& typed) {
     // Dot-files stay out of the way until the user types a name that starts with a dot.
     const qsizetype slash = std::max(typed.lastIndexOf(QChar('/')), typed.lastIndexOf(QChar('\\')));
     const bool show = typed.mid(slash + 1).startsWith(QChar('.'));
@@ -199,7 +199,7 @@ void PickFileDialog::ShowHiddenFor(const QString& typed) {
     }
 }
 
-void PickFileDialog::FillLists() {
+void PickFileWindow::FillLists() {
     std::vector<std::pair<QString, std::string>> folders;
     std::vector<std::pair<QString, std::string>> names;
     for (const DirectoryEntry& entry : DirectoryEntries(dir_)) {
@@ -236,19 +236,19 @@ void PickFileDialog::FillLists() {
     }
 }
 
-void PickFileDialog::OnVolumeChosen(int index) {
+void PickFileWindow::OnVolumeChosen(int index) {
     const std::string root = FromData(volumes_->itemData(index));
     const auto last = lastDirOf_.find(root);
     ShowDirectory(last == lastDirOf_.end() ? root : last->second);
 }
 
-void PickFileDialog::OnDirectoryActivated(QListWidgetItem* item) {
+void PickFileWindow::OnDirectoryActivated(QListWidgetItem* item) {
     if (item != nullptr) {
         ShowDirectory(FromData(item->data(kBytesRole)));
     }
 }
 
-void PickFileDialog::OnFileChosen() {
+void PickFileWindow::OnFileChosen() {
     const QListWidgetItem* item = files_->currentItem();
     if (filling_ || item == nullptr || !item->isSelected()) {
         return;
@@ -256,17 +256,17 @@ void PickFileDialog::OnFileChosen() {
     SetPathBox(dir_ + FromData(item->data(kBytesRole)));
 }
 
-void PickFileDialog::OnFileDoubleClicked() {
+void PickFileWindow::OnFileDoubleClicked() {
     OnFileChosen();
     OnOk();
 }
 
-void PickFileDialog::SetDosResolver(DosResolver resolver, const CodePage& codePage) {
+void PickFileWindow::SetDosResolver(DosResolver resolver, const CodePage& codePage) {
     dosResolver_ = std::move(resolver);
     dosText_.emplace(codePage);
 }
 
-void PickFileDialog::OnOk() {
+void PickFileWindow::OnOk() {
     // The box still shows what the dialog put there: its bytes, whatever the locale could not show of them.
     const std::string typed = qt::ToBytesKeeping(pathBox_->text(), pathBoxBytes_);
     if (dosResolver_ && IsDosPath(typed)) {
@@ -304,7 +304,7 @@ void PickFileDialog::OnOk() {
     accept();
 }
 
-bool PickFileDialog::eventFilter(QObject* watched, QEvent* event) {
+bool PickFileWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == directories_ && qt::IsEnter(*event)) {
         OnDirectoryActivated(directories_->currentItem());
         return true;
