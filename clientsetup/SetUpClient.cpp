@@ -1,4 +1,4 @@
-#include "clientsetup/ClientSetup.h"
+#include "clientsetup/SetUpClient.h"
 
 #include "clientini/IniPath.h"
 #include "clientini/StableRead.h"

@@ -1,6 +1,7 @@
 #include "editor/Reports.h"
 
 #include "clientscript/SendFiles.h"
+#include "model/ListFile.h"
 #include "platform/Posix.h"
 
 namespace pkw {
@@ -38,6 +39,12 @@ void ReportFilesTheClientCannotName(Messages& messages, const OfferList& list, c
     }
     text += "\rPick these files again, or remove them from their packs, before you save.";
     messages.Show(text, "Load", MessageIcon::Information, MessageButtons::Ok);
+}
+
+void ShowListOneStillUnusable(Messages& messages, const Environment& env, const std::string& consequence) {
+    messages.Show("mIRC has been set up, but " + ListFilePath(env.ProgramDir, 1) + " is still missing or old." + "\r" +
+                      consequence,
+                  "Notice", MessageIcon::Information, MessageButtons::Ok);
 }
 
 } // namespace pkw

@@ -21,4 +21,8 @@ void ReportListProblem(Messages& messages, const std::string& path, int n, const
 // in one message. Nothing when there are none: files that Save offers through links need nothing of the user.
 void ReportFilesTheClientCannotName(Messages& messages, const OfferList& list, const Environment& env, int n);
 
+// After a set-up of its own, list 1 must be there and new; if it is not, setting up again would not help. Names
+// list 1's file, then says what follows (`consequence`).
+void ShowListOneStillUnusable(Messages& messages, const Environment& env, const std::string& consequence);
+
 } // namespace pkw

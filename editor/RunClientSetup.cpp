@@ -1,9 +1,9 @@
-#include "editor/Setup.h"
+#include "editor/RunClientSetup.h"
 
 #include "clientini/IniPath.h"
-#include "clientsetup/ClientSetup.h"
 #include "clientsetup/CopyBeforeSetup.h"
 #include "clientsetup/RunningClient.h"
+#include "clientsetup/SetUpClient.h"
 #include "editor/ClientIniPlaces.h"
 #include "editor/Reports.h"
 #include "platform/Files.h"

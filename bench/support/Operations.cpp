@@ -2,7 +2,7 @@
 
 #include "bench/support/FullOfferList.h"
 #include "clientscript/RemoteMerge.h"
-#include "clientsetup/ClientSetup.h"
+#include "clientsetup/SetUpClient.h"
 #include "editor/Save.h"
 #include "platform/AtomicWriter.h"
 #include "platform/Files.h"

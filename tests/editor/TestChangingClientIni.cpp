@@ -1,4 +1,4 @@
-#include "clientsetup/ClientSetup.h"
+#include "clientsetup/SetUpClient.h"
 #include "editor/Save.h"
 #include "platform/IoFaults.h"
 #include "tests/support/Files.h"

@@ -1,7 +1,7 @@
 // A client INI file that is UTF-8 text (it begins with a byte-order mark) and a client INI path that is a DOS path,
 // at Save and at set-up.
 
-#include "clientsetup/ClientSetup.h"
+#include "clientsetup/SetUpClient.h"
 #include "model/ListFile.h"
 #include "model/ListFileReader.h"
 #include "tests/editor/SaveFixture.h"

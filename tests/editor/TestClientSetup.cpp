@@ -1,4 +1,4 @@
-#include "editor/Setup.h"
+#include "editor/RunClientSetup.h"
 #include "model/ListFile.h"
 #include "model/ListFileReader.h"
 #include "platform/ClientView.h"

@@ -1,4 +1,4 @@
-#include "editor/Setup.h"
+#include "editor/RunClientSetup.h"
 #include "tests/editor/SetupWorld.h"
 
 namespace pkw::test {

@@ -1,4 +1,4 @@
-#include "editor/Setup.h"
+#include "editor/RunClientSetup.h"
 #include "platform/Files.h"
 #include "tests/editor/SetupWorld.h"
 

@@ -1,4 +1,4 @@
-#include "editor/Startup.h"
+#include "editor/Resetup.h"
 #include "tests/editor/SetupWorld.h"
 
 namespace pkw::test {

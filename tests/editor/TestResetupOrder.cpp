@@ -1,4 +1,4 @@
-#include "editor/Startup.h"
+#include "editor/Resetup.h"
 #include "platform/Files.h"
 #include "tests/editor/SetupWorld.h"
 

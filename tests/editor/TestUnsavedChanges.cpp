@@ -1,4 +1,5 @@
 #include "editor/ListSwitching.h"
+#include "editor/Resetup.h"
 #include "editor/Save.h"
 #include "editor/Startup.h"
 #include "editor/UnsavedChanges.h"

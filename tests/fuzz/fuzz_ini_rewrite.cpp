@@ -4,8 +4,8 @@
 // program's five aliases stand once, in the first aliases section; a second set-up changes nothing; and the file
 // set-up writes is exactly those lines, each ended by CR LF (or, for UTF-16 text, the file is left as it was).
 
-#include "clientsetup/ClientSetup.h"
 #include "clientsetup/IniRewrite.h"
+#include "clientsetup/SetUpClient.h"
 #include "platform/ClientView.h"
 #include "platform/Files.h"
 #include "tests/fuzz/FuzzSupport.h"

@@ -2,8 +2,8 @@
 
 #include "editor/ListSwitching.h"
 #include "editor/Reports.h"
+#include "editor/RunClientSetup.h"
 #include "editor/Save.h"
-#include "editor/Setup.h"
 #include "model/ListFile.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // a line at a time or slowly. Save and set-up run while it does, many times over for each kind of writer; neither
 // may say it is done with a rule or an alias missing, nor replace the file with a rewrite of part of it.
 
-#include "clientsetup/ClientSetup.h"
+#include "clientsetup/SetUpClient.h"
 #include "editor/Save.h"
 #include "tests/support/Files.h"
 #include "tests/support/Samples.h"

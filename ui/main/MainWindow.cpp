@@ -1,6 +1,7 @@
 #include "ui/main/MainWindow.h"
 
 #include "editor/ListSwitching.h"
+#include "editor/Resetup.h"
 #include "editor/Save.h"
 #include "editor/Startup.h"
 #include "editor/UnsavedChanges.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "editor/RunClientSetup.h"
 #include "editor/Seams.h"
-#include "editor/Setup.h"
 #include "model/Model.h"
 #include "platform/Environment.h"
 #include "ui/dialogs/SaveCheckWindow.h"
