@@ -87,7 +87,24 @@ wait_for_window() {
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.1
     done
+    shown_windows >&2
     fail "no window named \"$1\" appeared"
+}
+
+# Names the windows that are shown, and the state of the program the test started (app_pid), so that a window that
+# never came says what stood in its place or what the program was waiting in.
+shown_windows() {
+    local id task
+    echo "windows shown:"
+    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        echo "  $id \"$(xdotool getwindowname "$id" 2>/dev/null)\""
+    done
+    if [ -n "${app_pid:-}" ] && [ -d "/proc/$app_pid" ]; then
+        echo "process $app_pid: state $(cut -d' ' -f3 "/proc/$app_pid/stat"), waiting in $(cat "/proc/$app_pid/wchan")"
+        for task in /proc/"$app_pid"/task/*; do
+            echo "  thread ${task##*/}: $(cut -d' ' -f3 "$task/stat") $(cat "$task/wchan")"
+        done
+    fi
 }
 
 # Activates window $1 and types the keys that follow, as a person at the keyboard would.
