@@ -1,5 +1,6 @@
 #include "clientscript/DisplayFiles.h"
 
+#include "model/TextFlags.h"
 #include "templates/Expand.h"
 
 namespace pkw {
@@ -15,7 +16,7 @@ std::vector<std::string> OfferDisplayLines(const OfferList& list) {
         if (pack.Description.empty()) {
             continue;
         }
-        lines.push_back(pack.CommentFlag == "1" ? pack.Description : ExpandPackLine(list, i));
+        lines.push_back(IsComment(pack) ? pack.Description : ExpandPackLine(list, i));
     }
     return lines;
 }

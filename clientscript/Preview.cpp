@@ -5,6 +5,7 @@
 #include "clientscript/RuleBlocks.h"
 #include "clientscript/RuleReading.h"
 #include "clientscript/ServerVerdicts.h"
+#include "model/TextFlags.h"
 #include "platform/Ascii.h"
 
 #include <algorithm>
@@ -99,8 +100,8 @@ std::string Summary(const Preview& preview, const OfferList& list, const SendPla
     }
     // The event rule, which answers a private message, sends the same notices in packed mode, the one-line list in
     // the other modes.
-    const bool messageStaysOneLine =
-        *fits == kMultiLineMode && !Answer(OfferEventBlock(list, sends, 0).lines, kListTrigger).empty();
+    const bool messageStaysOneLine = LineModeOf(*fits) == LineMode::MultiLine &&
+                                     !Answer(OfferEventBlock(list, sends, 0).lines, kListTrigger).empty();
     return text + " " + ArrivesWholeInMode(*fits) +
            (messageStaysOneLine ? "; the answer by private message stays one line." : ".");
 }

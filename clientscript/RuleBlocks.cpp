@@ -2,6 +2,7 @@
 
 #include "clientscript/PackedLines.h"
 #include "model/PackFigures.h"
+#include "model/TextFlags.h"
 #include "platform/Ascii.h"
 #include "templates/Expand.h"
 #include "templates/SizeToKb.h"
@@ -25,10 +26,10 @@ std::string Key(std::string_view kind, int number) {
 // What an event reply starts with: the private window is closed first unless the client's option says otherwise.
 // No value for an option character other than "0" or "1": such a reply is not written.
 std::optional<std::string_view> EventReplyStart(const ListSettings& settings) {
-    if (settings.ClientOptionFlag == "0") {
+    if (MessageWindowOf(settings) == MessageWindow::Close) {
         return "/closemsg $1 | ";
     }
-    if (settings.ClientOptionFlag == "1") {
+    if (MessageWindowOf(settings) == MessageWindow::Keep) {
         return "";
     }
     return std::nullopt;
@@ -96,7 +97,7 @@ void AppendPackedChain(const OfferList& list, RuleBlock& block) {
 // because a text holding " | " is already a finding of the check before Save: such a text splits any rule's
 // command, joined or not.
 std::string EventListReply(const OfferList& list) {
-    if (list.Settings.PackLinesMode != kPackedLinesMode) {
+    if (LineModeOf(list.Settings) != LineMode::Packed) {
         return "/NOTICE *1:$nick " + OneLinePackList(list);
     }
     std::string reply;
@@ -117,10 +118,10 @@ RuleBlock OfferCommandBlock(const OfferList& list, const SendPlan& sends, int ne
         }
     }
     block.lines.push_back(Key("cm", block.next++) + std::string(kVersionRule));
-    if (list.Settings.XdccListFlag == "1") {
-        if (list.Settings.PackLinesMode == kMultiLineMode) {
+    if (AnswersXdccList(list.Settings)) {
+        if (LineModeOf(list.Settings) == LineMode::MultiLine) {
             AppendMultiLineChain(list, block);
-        } else if (list.Settings.PackLinesMode == kPackedLinesMode) {
+        } else if (LineModeOf(list.Settings) == LineMode::Packed) {
             AppendPackedChain(list, block);
         } else {
             block.lines.push_back(Key("cm", block.next++) + "=1:XDCC LIST:/NOTICE *1:$nick " + OneLinePackList(list));
@@ -143,7 +144,7 @@ RuleBlock OfferEventBlock(const OfferList& list, const SendPlan& sends, int next
                                   ":?:" + std::string(*replyStart) + "/dcc send *1:$nick " + sends.fileLists[i]);
         }
     }
-    if (list.Settings.XdccListFlag == "1") {
+    if (AnswersXdccList(list.Settings)) {
         const int number = block.next++;
         if (replyStart) {
             block.lines.push_back(Key("ev", number) + "=1:ON TEXT:=XDCC LIST:?:" + std::string(*replyStart) +

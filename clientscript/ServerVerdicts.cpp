@@ -1,5 +1,6 @@
 #include "clientscript/ServerVerdicts.h"
 
+#include "model/TextFlags.h"
 #include "platform/Ascii.h"
 
 #include <algorithm>
@@ -156,15 +157,20 @@ std::vector<std::string> DescribeServerKinds() {
 }
 
 std::string_view ModeName(std::string_view mode) {
-    if (mode == kMultiLineMode) {
+    switch (LineModeOf(mode)) {
+    case LineMode::MultiLine:
         return "multi-line";
+    case LineMode::Packed:
+        return "packed";
+    case LineMode::OneLine:
+        break;
     }
-    return mode == kPackedLinesMode ? "packed" : "one-line";
+    return "one-line";
 }
 
 std::string ArrivesWholeInMode(std::string_view mode) {
     return "In " + std::string(ModeName(mode)) + " mode the answer to XDCC LIST" +
-           (mode == kPackedLinesMode ? "" : " by CTCP") + " would arrive whole on every server kind";
+           (LineModeOf(mode) == LineMode::Packed ? "" : " by CTCP") + " would arrive whole on every server kind";
 }
 
 bool ArrivesWholeEverywhere(const std::vector<PreviewLine>& answer) {
@@ -177,9 +183,9 @@ std::optional<std::string> ModeThatFits(const OfferList& list, const SendPlan& s
     if (ArrivesWholeEverywhere(ListAnswerInMode(list, sends, audience, list.Settings.PackLinesMode))) {
         return std::nullopt;
     }
-    for (const char* mode : {kPackedLinesMode, kMultiLineMode, "1"}) {
-        if (ArrivesWholeEverywhere(ListAnswerInMode(list, sends, audience, mode))) {
-            return mode;
+    for (const LineMode mode : {LineMode::Packed, LineMode::MultiLine, LineMode::OneLine}) {
+        if (ArrivesWholeEverywhere(ListAnswerInMode(list, sends, audience, StoredLineMode(mode)))) {
+            return StoredLineMode(mode);
         }
     }
     return std::nullopt;

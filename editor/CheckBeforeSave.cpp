@@ -3,6 +3,7 @@
 #include "clientscript/Preview.h"
 #include "clientscript/ServerVerdicts.h"
 #include "model/PackFigures.h"
+#include "model/TextFlags.h"
 #include "platform/Ascii.h"
 #include "platform/ClientView.h"
 #include "platform/Files.h"
@@ -92,7 +93,7 @@ void LookAtFiles(const OfferList& list, const Environment& env, SaveFindings& fo
 void LookAtPacks(const OfferList& list, SaveFindings& found) {
     for (int p = 1; p <= kPackCount; ++p) {
         const Pack& pack = list.Packs[p];
-        if (pack.Description.empty() && pack.CommentFlag != "1" && UsedSlots(pack) > 0) {
+        if (pack.Description.empty() && !IsComment(pack) && UsedSlots(pack) > 0) {
             found.unofferedPacks.push_back({p, "has files but no description"});
         }
     }

@@ -4,6 +4,7 @@
 #include "editor/Reports.h"
 #include "model/PackFigures.h"
 #include "model/StorableText.h"
+#include "model/TextFlags.h"
 #include "platform/Ascii.h"
 
 #include <utility>
@@ -30,7 +31,7 @@ void StoreDescription(Model& model, int n, std::string_view typed) {
 bool SetCommentFlag(Model& model, bool checked, Messages& messages) {
     Pack& pack = CurrentPackOf(model);
     if (!checked) {
-        pack.CommentFlag = "0";
+        SetComment(pack, false);
         return false;
     }
     if (const int files = UsedSlots(pack); files > 0) {
@@ -44,7 +45,7 @@ bool SetCommentFlag(Model& model, bool checked, Messages& messages) {
             return true;
         }
     }
-    pack.CommentFlag = "1";
+    SetComment(pack, true);
     pack.SizeBytes = "0";
     EmptySlots(pack);
     return true;
@@ -60,7 +61,7 @@ std::optional<std::string> PickRefusal(std::string_view path) {
 }
 
 void PickFileIntoSelectedSlot(Model& model, const Environment& env, Messages& messages, FilePicker& picker) {
-    if (CurrentPackOf(model).CommentFlag == "1") {
+    if (IsComment(CurrentPackOf(model))) {
         return;
     }
     const std::optional<std::string> picked = picker.Pick();
@@ -86,7 +87,7 @@ void PickFileIntoSelectedSlot(Model& model, const Environment& env, Messages& me
 
 bool RemoveSelectedFile(Model& model) {
     Pack& pack = CurrentPackOf(model);
-    if (pack.CommentFlag == "1") {
+    if (IsComment(pack)) {
         return false;
     }
     pack.Files[model.SelectedFile[model.CurrentPack]] = PackFile{};

@@ -1,6 +1,7 @@
 #include "editor/PutFiles.h"
 
 #include "model/PackFigures.h"
+#include "model/TextFlags.h"
 #include "platform/Ascii.h"
 #include "platform/ClientView.h"
 #include "platform/ReadableFile.h"
@@ -42,7 +43,7 @@ std::string ShownPath(std::string_view path) {
 }
 
 bool TakesFiles(const Pack& pack) {
-    return pack.CommentFlag != "1";
+    return !IsComment(pack);
 }
 
 FileForPack CheckFileForPack(const std::string& path, const Environment& env) {

@@ -5,6 +5,7 @@
 #include "editor/CheckBeforeSave.h"
 #include "editor/Reports.h"
 #include "model/ListFile.h"
+#include "model/TextFlags.h"
 #include "platform/Ascii.h"
 #include "platform/AtomicWriter.h"
 #include "platform/KeepAside.h"
@@ -86,7 +87,7 @@ SaveOutcome SaveOfferList(Model& model, const Environment& env, Messages& messag
         if (choice.takeCurrentSizes) {
             TakeCurrentSizes(model.List, findings.changedSizes);
         }
-        if (choice.lineMode != nullptr && model.List.Settings.XdccListFlag == "1") {
+        if (choice.lineMode != nullptr && AnswersXdccList(model.List.Settings)) {
             model.List.Settings.PackLinesMode = choice.lineMode;
         }
     }

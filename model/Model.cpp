@@ -1,5 +1,7 @@
 #include "model/Model.h"
 
+#include "model/TextFlags.h"
+
 namespace pkw {
 
 ListSettings DefaultSettings(const std::string& clientIniPath, const std::string& clientOptionFlag) {
@@ -8,8 +10,8 @@ ListSettings DefaultSettings(const std::string& clientIniPath, const std::string
     settings.NickName = kDefaultNickName;
     settings.ClientIniPath = clientIniPath;
     settings.ClientOptionFlag = clientOptionFlag;
-    settings.XdccListFlag = "1";
-    settings.PackLinesMode = "1";
+    SetAnswersXdccList(settings, true);
+    SetLineMode(settings, LineMode::OneLine);
     settings.TopMessage = kDefaultTopMessage;
     settings.SummaryLine = kDefaultSummaryLine;
     settings.PackLine = kDefaultPackLine;

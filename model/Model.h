@@ -18,12 +18,16 @@ inline constexpr const char* kDefaultSummaryLine =
     "%T% Packs Offered. (%A%kb)  Type /CTCP %N% XDCC LIST for a list of files I'm offering.";
 inline constexpr const char* kDefaultPackLine = "#%P% %D% [%F% file(s), %K%kb]";
 
-// PackLinesMode: "2" sends the XDCC LIST answer a notice per pack, "3" packs the pack lines into as few notices as fit.
-// Readers take any value but "2" as one line, so a list in packed mode degrades to one line in an older reader.
+// PackLinesMode: "1" sends the XDCC LIST answer in one notice, "2" a notice per pack, "3" packs the pack lines into
+// as few notices as fit.
+// Any other value reads as one line, so a list in packed mode degrades to one line in an older reader, which knows
+// only "2".
+inline constexpr const char* kOneLineMode = "1";
 inline constexpr const char* kMultiLineMode = "2";
 inline constexpr const char* kPackedLinesMode = "3";
 
 // Every value is a byte string exactly as the list file stores it: sizes as decimal digits, flags as "1"/"0".
+// model/TextFlags.h reads and writes the flags by meaning.
 struct PackFile {
     std::string FileName; // full path; "" marks an empty slot
     std::string FileSize; // bytes, taken when the file was picked

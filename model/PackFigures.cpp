@@ -1,5 +1,7 @@
 #include "model/PackFigures.h"
 
+#include "model/TextFlags.h"
+
 #include <limits>
 
 namespace pkw {
@@ -44,7 +46,7 @@ std::string SumOfFileSizes(const Pack& pack) {
 }
 
 bool IsOffered(const Pack& pack) {
-    return !pack.Description.empty() && pack.CommentFlag != "1";
+    return !pack.Description.empty() && !IsComment(pack);
 }
 
 int OfferedCount(const OfferList& list) {

@@ -1,6 +1,7 @@
 #include "ui/dialogs/SaveCheckWindow.h"
 
 #include "clientscript/ServerVerdicts.h"
+#include "model/TextFlags.h"
 #include "ui/dialogs/ReadOnlyView.h"
 #include "ui/qt/Anchors.h"
 #include "ui/qt/Controls.h"
@@ -17,6 +18,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextList>
+#include <optional>
 
 namespace pkw {
 
@@ -35,16 +37,6 @@ QPushButton* MakeButton(QWidget& parent, const char* name, const char* caption, 
         qt::MakeButton(parent, QString::fromLatin1(name), QString::fromLatin1(caption), left, kButtonsTop, 1455, 375);
     button->setAutoDefault(true);
     return button;
-}
-
-// The PackLinesMode constant of a mode the check offers.
-const char* ModeConstant(const std::string& mode) {
-    for (const char* known : {kPackedLinesMode, kMultiLineMode, "1"}) {
-        if (mode == known) {
-            return known;
-        }
-    }
-    return nullptr;
 }
 
 QTextCharFormat Weighted(int weight, bool italic = false) {
@@ -82,7 +74,9 @@ SaveCheckWindow::SaveCheckWindow(const SaveFindings& findings, const qt::ClientT
     cancel_ = MakeButton(*this, "SaveCancel", "Cancel", kWidth - kMargin - 1455);
     // Enter cancels unless the user has moved to Save anyway: a hurried Enter writes nothing.
     cancel_->setDefault(true);
-    fittingMode_ = ModeConstant(findings.fittingMode);
+    if (const std::optional<LineMode> mode = KnownLineMode(findings.fittingMode)) {
+        fittingMode_ = StoredLineMode(*mode);
+    }
     if (fittingMode_ != nullptr) {
         const QString mode = QString::fromLatin1(ModeName(fittingMode_));
         saveInMode_ = new QPushButton(QStringLiteral("Save in %1 &mode").arg(mode), this);

@@ -2,6 +2,7 @@
 
 #include "editor/PutFiles.h"
 #include "model/PackFigures.h"
+#include "model/TextFlags.h"
 #include "platform/ClientView.h"
 #include "templates/SizeToKb.h"
 #include "ui/main/PackDrops.h"
@@ -213,7 +214,7 @@ void PackEditor::Refresh() {
     const Pack& pack = list.Packs[model_.CurrentPack];
     const QString packNumber = QString::number(model_.CurrentPack);
 
-    const bool comment = pack.CommentFlag == "1";
+    const bool comment = IsComment(pack);
     commentCheck_->setChecked(comment);
     // A comment pack holds no files: there is nothing to pick into it or remove from it.
     pickFile_->setEnabled(!comment);

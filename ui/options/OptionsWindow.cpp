@@ -155,15 +155,7 @@ void OptionsWindow::CreateFrame(int index, const char* caption, const char* boxN
 void OptionsWindow::FillOptionsWindow() {
     optionsLoading_ = true;
     ListSettings& settings = model_.List.Settings;
-    const bool answersList = settings.XdccListFlag == "1";
-    xdccList_->setChecked(answersList);
-    for (QRadioButton* mode : {oneLine_, multiLine_, packed_}) {
-        mode->setEnabled(answersList);
-    }
-    if (!answersList) {
-        settings.PackLinesMode = "1";
-    }
-    ModeButton(settings.PackLinesMode)->setChecked(true);
+    ShowLineModes(OpenLineModes(settings));
 
     for (TemplateFrame& frame : frames_) {
         frame.box->setText(clientText_.Show(settings.*frame.field));
@@ -177,11 +169,9 @@ void OptionsWindow::FillOptionsWindow() {
 }
 
 void OptionsWindow::Refill() {
-    const std::string mode = CheckedMode();
+    const LineMode pending = CheckedMode();
     FillOptionsWindow();
-    if (xdccList_->isChecked()) {
-        ModeButton(mode)->setChecked(true);
-    }
+    ShowLineModes(ReopenLineModes(model_.List.Settings, pending));
 }
 
 void OptionsWindow::StoreTemplate(TemplateFrame& frame) {
@@ -212,28 +202,37 @@ void OptionsWindow::OnXdccListClicked(bool checked) {
     if (optionsLoading_) {
         return;
     }
-    ListSettings& settings = model_.List.Settings;
-    settings.XdccListFlag = checked ? "1" : "0";
-    for (QRadioButton* mode : {oneLine_, multiLine_, packed_}) {
-        mode->setEnabled(checked);
-    }
-    // Every change of the switch returns the reply to one line.
-    settings.PackLinesMode = "1";
-    oneLine_->setChecked(true);
+    ShowLineModes(SwitchXdccList(model_.List.Settings, checked));
 }
 
-QRadioButton* OptionsWindow::ModeButton(const std::string& mode) const {
-    if (mode == kMultiLineMode) {
-        return multiLine_;
+void OptionsWindow::ShowLineModes(const LineModeButtons& buttons) {
+    xdccList_->setChecked(buttons.enabled);
+    for (const auto& [button, mode] : ModeButtons()) {
+        button->setEnabled(buttons.enabled);
     }
-    return mode == kPackedLinesMode ? packed_ : oneLine_;
+    ModeButton(buttons.chosen)->setChecked(true);
 }
 
-std::string OptionsWindow::CheckedMode() const {
-    if (multiLine_->isChecked()) {
-        return kMultiLineMode;
+std::array<std::pair<QRadioButton*, LineMode>, 3> OptionsWindow::ModeButtons() const {
+    return {{{oneLine_, LineMode::OneLine}, {multiLine_, LineMode::MultiLine}, {packed_, LineMode::Packed}}};
+}
+
+QRadioButton* OptionsWindow::ModeButton(LineMode mode) const {
+    for (const auto& [button, itsMode] : ModeButtons()) {
+        if (itsMode == mode) {
+            return button;
+        }
     }
-    return packed_->isChecked() ? kPackedLinesMode : "1";
+    return oneLine_;
+}
+
+LineMode OptionsWindow::CheckedMode() const {
+    for (const auto& [button, mode] : ModeButtons()) {
+        if (button->isChecked()) {
+            return mode;
+        }
+    }
+    return LineMode::OneLine;
 }
 
 void OptionsWindow::OnReset(TemplateFrame& frame) {
@@ -251,7 +250,7 @@ void OptionsWindow::done(int result) {
     // Every way of closing keeps every control as the user left it: the box being edited and the line mode too, as
     // the nickname, the templates and the check box are kept the moment they change.
     CommitFocusedBox();
-    model_.List.Settings.PackLinesMode = CheckedMode();
+    CloseLineModes(model_.List.Settings, CheckedMode());
     QDialog::done(result);
 }
 

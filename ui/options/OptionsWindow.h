@@ -1,11 +1,13 @@
 #pragma once
 
+#include "editor/ListOptions.h"
 #include "model/Model.h"
 #include "ui/qt/ClientText.h"
 
 #include <QDialog>
 #include <array>
 #include <string>
+#include <utility>
 
 class QCheckBox;
 class QLabel;
@@ -54,8 +56,10 @@ private:
     void FillOptionsWindow();
     // FillOptionsWindow while the window is open: a line-mode choice not yet confirmed by OK stays as it is.
     void Refill();
-    QRadioButton* ModeButton(const std::string& mode) const; // the option button of a PackLinesMode
-    std::string CheckedMode() const;
+    void ShowLineModes(const LineModeButtons& buttons);
+    std::array<std::pair<QRadioButton*, LineMode>, 3> ModeButtons() const;
+    QRadioButton* ModeButton(LineMode mode) const;
+    LineMode CheckedMode() const;
     void StoreTemplate(TemplateFrame& frame);
     void StoreNickName();
     void CommitFocusedBox();
