@@ -1,5 +1,6 @@
 #include "clientscript/CommandText.h"
 
+#include "clientini/RuleLines.h"
 #include "model/PackFigures.h"
 #include "platform/Ascii.h"
 #include "templates/Sample.h"
@@ -17,8 +18,8 @@ bool IsLetter(char c) {
 std::optional<TextSpan> NextCommandText(std::string_view text, std::size_t from) {
     for (std::size_t i = from; i < text.size(); ++i) {
         const char next = i + 1 < text.size() ? text[i + 1] : '\0';
-        if (text.substr(i, 3) == " | ") {
-            return TextSpan{i, 3};
+        if (text.substr(i).starts_with(rule_lines::kCommandSeparator)) {
+            return TextSpan{i, rule_lines::kCommandSeparator.size()};
         }
         if ((text[i] == '$' && (IsLetter(next) || next == '$')) || (text[i] == '%' && IsLetter(next))) {
             return TextSpan{i, 2};

@@ -1,5 +1,6 @@
 #include "clientscript/LeftLinks.h"
 
+#include "clientini/ClientFileNames.h"
 #include "clientscript/SendFiles.h"
 #include "model/Model.h"
 #include "platform/Ascii.h"
@@ -48,7 +49,7 @@ void RemoveLinksNoRuleNames(const Environment& env) {
         return; // the usual case, and remote.add is not read for it
     }
     std::map<int, std::set<std::string>> kept;
-    const std::string rules = env.ProgramDir + "remote.add";
+    const std::string rules = env.ProgramDir + kRemoteAdd;
     if (FileExists(rules)) {
         // Only lines that name something in the link folders are looked through for each link.
         const std::optional<std::string> linkFolders = ClientPath(env.ProgramDir + "send", codePage);

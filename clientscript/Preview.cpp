@@ -1,5 +1,6 @@
 #include "clientscript/Preview.h"
 
+#include "clientini/RuleLines.h"
 #include "clientscript/DisplayFiles.h"
 #include "clientscript/NulCharacters.h"
 #include "clientscript/RuleBlocks.h"
@@ -23,7 +24,7 @@ constexpr std::string_view kVersionTrigger = "VERSION";
 std::vector<PreviewLine> Answer(const std::vector<std::string>& lines, std::string_view trigger) {
     std::map<std::string_view, std::vector<RuleNotice>> notices; // trigger, its notices
     for (const std::string& line : lines) {
-        const std::optional<RuleLine> rule = ReadRuleLine(line);
+        const std::optional<rule_lines::RuleLine> rule = rule_lines::Read(line);
         if (!rule) {
             continue;
         }

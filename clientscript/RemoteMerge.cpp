@@ -1,6 +1,7 @@
 #include "clientscript/RemoteMerge.h"
 
 #include "clientini/IniSections.h"
+#include "clientini/RuleLines.h"
 #include "clientscript/RuleBlocks.h"
 #include "platform/Ascii.h"
 
@@ -9,7 +10,6 @@
 namespace pkw {
 namespace {
 
-using ascii::Upper;
 using ascii::WordAt;
 
 struct Words {
@@ -51,7 +51,7 @@ Words FindWords(std::string_view line) {
 }
 
 std::string_view RuleTail(std::string_view line) {
-    const std::size_t equals = line.find('=');
+    const std::size_t equals = line.find(rule_lines::kKeyEnd);
     return ascii::TrimSpaces(equals == std::string_view::npos ? line : line.substr(equals + 1));
 }
 
@@ -77,12 +77,8 @@ void RemoteMerge::Line(std::string_view line) {
         Header(*name, unmarked);
         return;
     }
-    if (line.size() < 2) {
-        return;
-    }
-    const char first = Upper(line[0]);
-    const char second = Upper(line[1]);
-    if (section_ == Section::Commands && first == 'C' && second == 'M') {
+    const std::optional<Kind> kind = rule_lines::KindOf(line);
+    if (section_ == Section::Commands && kind == Kind::Command) {
         const Words words = FindWords(line);
         if (!words.xdccList && !words.xdccSend && !words.version) {
             CopyRule(add_, Kind::Command, RuleTail(line));
@@ -90,7 +86,7 @@ void RemoteMerge::Line(std::string_view line) {
         if (!words.version) {
             CopyRule(old_, Kind::Command, RuleTail(line));
         }
-    } else if (section_ == Section::Events && first == 'E' && second == 'V') {
+    } else if (section_ == Section::Events && kind == Kind::Event) {
         const Words words = FindWords(line);
         if (!words.xdccList && !words.xdccSend) {
             CopyRule(add_, Kind::Event, RuleTail(line));
@@ -162,17 +158,10 @@ void RemoteMerge::CopyRule(Output& out, Kind kind, std::string_view tail) {
     if (!Convert(tail)) {
         return;
     }
+    const bool command = kind == Kind::Command;
+    (command ? out.inCommands : out.inEvents) = true;
     key_.clear();
-    if (kind == Kind::Command) {
-        key_ += "cm";
-        ascii::AppendDecimal(key_, out.nextCommand++);
-        out.inCommands = true;
-    } else {
-        key_ += "ev";
-        ascii::AppendDecimal(key_, out.nextEvent++);
-        out.inEvents = true;
-    }
-    key_ += '=';
+    rule_lines::AppendKey(key_, kind, (command ? out.nextCommand : out.nextEvent)++);
     key_ += tail;
     out.sink.WriteLine(key_);
 }

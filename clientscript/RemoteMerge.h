@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clientini/RuleLines.h"
 #include "clientscript/RuleBlocks.h"
 #include "model/Model.h"
 #include "platform/CodePage.h"
@@ -55,7 +56,7 @@ private:
         bool commandBlock = false; // the responder's command block has been written
         bool eventBlock = false;
     };
-    enum class Kind { Command, Event };
+    using Kind = rule_lines::Kind;
     enum class Section { Other, Commands, Events };
 
     void Header(std::string_view name, std::string_view line);

@@ -1,5 +1,6 @@
 #include "clientscript/RuleBlocks.h"
 
+#include "clientini/RuleLines.h"
 #include "clientscript/PackedLines.h"
 #include "model/PackFigures.h"
 #include "model/TextFlags.h"
@@ -13,24 +14,46 @@ namespace pkw {
 namespace {
 
 using ascii::Decimal;
+using rule_lines::CommandRule;
+using rule_lines::EventRule;
+using rule_lines::kChainLink;
+using rule_lines::kCommandSeparator;
 
-constexpr std::string_view kVersionRule = "=1:VERSION:/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune";
-constexpr std::string_view kNoFilesText = "**Packwise By Kestrune** No Files Offered.";
+// The triggers the responder answers, and the commands of its replies.
+constexpr std::string_view kSendTrigger = "XDCC SEND #";
+constexpr std::string_view kListTrigger = "XDCC LIST";
+constexpr std::string_view kVersionTrigger = "VERSION";
+constexpr std::string_view kSendFiles = "/dcc send *1:$nick ";
+constexpr std::string_view kListNotice = "/NOTICE *1:$nick ";
+constexpr std::string_view kVersionReply = "/notice *1:$nick Using Packwise 2.00 for Windows By Kestrune";
+constexpr std::string_view kNoFilesReply = "/notice *1:$nick **Packwise By Kestrune** No Files Offered.";
 
-std::string Key(std::string_view kind, int number) {
-    std::string key(kind);
-    ascii::AppendDecimal(key, number);
-    return key;
+// A trigger and a number: "XDCC SEND #3" for a pack, "XDCC LIST1" for a link of the XDCC LIST chain, which names
+// the rule after the top message.
+std::string WithNumber(std::string_view trigger, long long number) {
+    std::string numbered(trigger);
+    ascii::AppendDecimal(numbered, number);
+    return numbered;
+}
+
+std::string SendReply(const std::string& files) {
+    return std::string(kSendFiles) + files;
+}
+
+std::string WithChainLink(std::string commands, long long link) {
+    commands += kChainLink;
+    commands += WithNumber(kListTrigger, link);
+    return commands;
 }
 
 // What an event reply starts with: the private window is closed first unless the client's option says otherwise.
 // No value for an option character other than "0" or "1": such a reply is not written.
-std::optional<std::string_view> EventReplyStart(const ListSettings& settings) {
+std::optional<std::string> EventReplyStart(const ListSettings& settings) {
     if (MessageWindowOf(settings) == MessageWindow::Close) {
-        return "/closemsg $1 | ";
+        return "/closemsg $1" + std::string(kCommandSeparator);
     }
     if (MessageWindowOf(settings) == MessageWindow::Keep) {
-        return "";
+        return std::string();
     }
     return std::nullopt;
 }
@@ -61,20 +84,19 @@ int LastOfferedPack(const OfferList& list) {
 // The XDCC LIST reply as a chain: the top message names rule "XDCC LIST1", the k-th offered pack's line names
 // rule k + 1, the last pack's line names none. Without an offered pack only the top message is written.
 void AppendMultiLineChain(const OfferList& list, RuleBlock& block) {
-    block.lines.push_back(Key("cm", block.next++) + "=1:XDCC LIST:/NOTICE *1:$nick " + ExpandTopMessage(list) +
-                          " :> XDCC LIST1");
+    block.lines.push_back(
+        CommandRule(block.next++, kListTrigger, WithChainLink(std::string(kListNotice) + ExpandTopMessage(list), 1)));
     const int last = LastOfferedPack(list);
     int link = 1;
     for (int i = 1; i <= kPackCount; ++i) {
         if (!IsOffered(list.Packs[i])) {
             continue;
         }
-        std::string line =
-            Key("cm", block.next++) + "=1:XDCC LIST" + Decimal(link) + ":/NOTICE *1:$nick " + ExpandPackLine(list, i);
+        std::string commands = std::string(kListNotice) + ExpandPackLine(list, i);
         if (i != last) {
-            line += " :> XDCC LIST" + Decimal(link + 1);
+            commands = WithChainLink(std::move(commands), link + 1);
         }
-        block.lines.push_back(std::move(line));
+        block.lines.push_back(CommandRule(block.next++, WithNumber(kListTrigger, link), commands));
         ++link;
     }
 }
@@ -83,12 +105,13 @@ void AppendMultiLineChain(const OfferList& list, RuleBlock& block) {
 void AppendPackedChain(const OfferList& list, RuleBlock& block) {
     const std::vector<std::string> notices = PackedListNotices(list);
     for (std::size_t n = 0; n < notices.size(); ++n) {
-        const std::string trigger = n == 0 ? "XDCC LIST" : Key("XDCC LIST", static_cast<int>(n));
-        std::string line = Key("cm", block.next++) + "=1:" + trigger + ":/NOTICE *1:$nick " + notices[n];
+        const long long link = static_cast<long long>(n);
+        std::string commands = std::string(kListNotice) + notices[n];
         if (n + 1 < notices.size()) {
-            line += " :> XDCC LIST" + Decimal(static_cast<long long>(n + 1));
+            commands = WithChainLink(std::move(commands), link + 1);
         }
-        block.lines.push_back(std::move(line));
+        block.lines.push_back(
+            CommandRule(block.next++, n == 0 ? std::string(kListTrigger) : WithNumber(kListTrigger, link), commands));
     }
 }
 
@@ -98,11 +121,15 @@ void AppendPackedChain(const OfferList& list, RuleBlock& block) {
 // command, joined or not.
 std::string EventListReply(const OfferList& list) {
     if (LineModeOf(list.Settings) != LineMode::Packed) {
-        return "/NOTICE *1:$nick " + OneLinePackList(list);
+        return std::string(kListNotice) + OneLinePackList(list);
     }
     std::string reply;
     for (const std::string& notice : PackedListNotices(list)) {
-        reply += (reply.empty() ? "/NOTICE *1:$nick " : " | /NOTICE *1:$nick ") + notice;
+        if (!reply.empty()) {
+            reply += kCommandSeparator;
+        }
+        reply += kListNotice;
+        reply += notice;
     }
     return reply;
 }
@@ -113,25 +140,26 @@ RuleBlock OfferCommandBlock(const OfferList& list, const SendPlan& sends, int ne
     RuleBlock block{{}, nextCommand};
     for (int i = 1; i <= kPackCount; ++i) {
         if (IsOffered(list.Packs[i])) {
-            block.lines.push_back(Key("cm", block.next++) + "=1:XDCC SEND #" + Decimal(i) + ":/dcc send *1:$nick " +
-                                  sends.fileLists[i]);
+            block.lines.push_back(
+                CommandRule(block.next++, WithNumber(kSendTrigger, i), SendReply(sends.fileLists[i])));
         }
     }
-    block.lines.push_back(Key("cm", block.next++) + std::string(kVersionRule));
+    block.lines.push_back(CommandRule(block.next++, kVersionTrigger, kVersionReply));
     if (AnswersXdccList(list.Settings)) {
         if (LineModeOf(list.Settings) == LineMode::MultiLine) {
             AppendMultiLineChain(list, block);
         } else if (LineModeOf(list.Settings) == LineMode::Packed) {
             AppendPackedChain(list, block);
         } else {
-            block.lines.push_back(Key("cm", block.next++) + "=1:XDCC LIST:/NOTICE *1:$nick " + OneLinePackList(list));
+            block.lines.push_back(
+                CommandRule(block.next++, kListTrigger, std::string(kListNotice) + OneLinePackList(list)));
         }
     }
     return block;
 }
 
 RuleBlock OfferEventBlock(const OfferList& list, const SendPlan& sends, int nextEvent) {
-    const std::optional<std::string_view> replyStart = EventReplyStart(list.Settings);
+    const std::optional<std::string> replyStart = EventReplyStart(list.Settings);
     RuleBlock block{{}, nextEvent};
     // A number is used up even when the option character allows no reply, so that the numbering stays the same.
     for (int i = 1; i <= kPackCount; ++i) {
@@ -140,15 +168,14 @@ RuleBlock OfferEventBlock(const OfferList& list, const SendPlan& sends, int next
         }
         const int number = block.next++;
         if (replyStart) {
-            block.lines.push_back(Key("ev", number) + "=1:ON TEXT:=XDCC SEND #" + Decimal(i) +
-                                  ":?:" + std::string(*replyStart) + "/dcc send *1:$nick " + sends.fileLists[i]);
+            block.lines.push_back(
+                EventRule(number, WithNumber(kSendTrigger, i), *replyStart + SendReply(sends.fileLists[i])));
         }
     }
     if (AnswersXdccList(list.Settings)) {
         const int number = block.next++;
         if (replyStart) {
-            block.lines.push_back(Key("ev", number) + "=1:ON TEXT:=XDCC LIST:?:" + std::string(*replyStart) +
-                                  EventListReply(list));
+            block.lines.push_back(EventRule(number, kListTrigger, *replyStart + EventListReply(list)));
         }
     }
     return block;
@@ -156,18 +183,17 @@ RuleBlock OfferEventBlock(const OfferList& list, const SendPlan& sends, int next
 
 RuleBlock NoOfferCommandBlock(int nextCommand) {
     RuleBlock block{{}, nextCommand};
-    block.lines.push_back(Key("cm", block.next++) + std::string(kVersionRule));
-    block.lines.push_back(Key("cm", block.next++) + "=1:XDCC LIST:/notice *1:$nick " + std::string(kNoFilesText));
+    block.lines.push_back(CommandRule(block.next++, kVersionTrigger, kVersionReply));
+    block.lines.push_back(CommandRule(block.next++, kListTrigger, kNoFilesReply));
     return block;
 }
 
 RuleBlock NoOfferEventBlock(const ListSettings& settings, int nextEvent) {
-    const std::optional<std::string_view> replyStart = EventReplyStart(settings);
+    const std::optional<std::string> replyStart = EventReplyStart(settings);
     RuleBlock block{{}, nextEvent};
     const int number = block.next++;
     if (replyStart) {
-        block.lines.push_back(Key("ev", number) + "=1:ON TEXT:=XDCC LIST:?:" + std::string(*replyStart) +
-                              "/notice *1:$nick " + std::string(kNoFilesText));
+        block.lines.push_back(EventRule(number, kListTrigger, *replyStart + std::string(kNoFilesReply)));
     }
     return block;
 }

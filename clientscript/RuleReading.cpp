@@ -1,15 +1,15 @@
 #include "clientscript/RuleReading.h"
 
+#include "clientini/RuleLines.h"
 #include "platform/Ascii.h"
 
 namespace pkw {
 namespace {
 
-constexpr std::string_view kEventTrigger = "ON TEXT:=";
-constexpr std::string_view kEventCommands = ":?:";
-constexpr std::string_view kCommandSeparator = " | ";
+using rule_lines::kChainLink;
+using rule_lines::kCommandSeparator;
+
 constexpr std::string_view kNotice = "/notice ";
-constexpr std::string_view kChainLink = " :> ";
 
 // Where " | " starts another "/notice" command in `text`; npos when none does.
 std::size_t NextNoticeCommand(std::string_view text) {
@@ -21,32 +21,6 @@ std::size_t NextNoticeCommand(std::string_view text) {
 }
 
 } // namespace
-
-std::optional<RuleLine> ReadRuleLine(std::string_view line) {
-    const std::size_t equals = line.find('=');
-    const std::size_t levelEnd = line.find(':', equals);
-    if (equals == std::string_view::npos || levelEnd == std::string_view::npos) {
-        return std::nullopt;
-    }
-    const std::string_view key = line.substr(0, equals);
-    const std::string_view rest = line.substr(levelEnd + 1);
-    if (ascii::StartsWithNoCase(key, "ev")) {
-        if (!ascii::StartsWithNoCase(rest, kEventTrigger)) {
-            return std::nullopt;
-        }
-        const std::string_view event = rest.substr(kEventTrigger.size());
-        const std::size_t end = event.find(kEventCommands);
-        if (end == std::string_view::npos) {
-            return std::nullopt;
-        }
-        return RuleLine{key, event.substr(0, end), event.substr(end + kEventCommands.size())};
-    }
-    const std::size_t triggerEnd = rest.find(':');
-    if (triggerEnd == std::string_view::npos) {
-        return std::nullopt;
-    }
-    return RuleLine{key, rest.substr(0, triggerEnd), rest.substr(triggerEnd + 1)};
-}
 
 std::optional<RuleNotice> NoticeOf(std::string_view commands) {
     std::size_t at = 0;

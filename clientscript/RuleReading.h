@@ -5,18 +5,9 @@
 #include <string_view>
 #include <vector>
 
-// The rule lines of the responder blocks read back as the client reads them, so that what a rule sends can be shown
-// from the very lines that Save writes.
+// What the commands of the responder's rules (clientini/RuleLines) send, read back as the client reads them, so that
+// what a rule sends can be shown from the very lines that Save writes.
 namespace pkw {
-
-// A rule line: its key before the first "=", then level ":" trigger ":" commands (a command rule), or level
-// ":ON TEXT:=" trigger ":?:" commands (an event rule, which answers a private text). Views into the line.
-struct RuleLine {
-    std::string_view key;
-    std::string_view trigger;
-    std::string_view commands;
-};
-std::optional<RuleLine> ReadRuleLine(std::string_view line);
 
 // The notice a rule's commands send to whoever asked: the first command (commands are separated by " | ") that is
 // "/notice" (in any case) and a target; its text runs to the end of the commands. Nothing when no command is one.
