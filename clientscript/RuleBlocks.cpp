@@ -109,6 +109,11 @@ std::string EventListReply(const OfferList& list) {
 } // namespace
 
 RuleBlock OfferCommandBlock(const OfferList& list, const SendPlan& sends, int nextCommand) {
+    return OfferCommandBlockInMode(list, sends, nextCommand, list.Settings.PackLinesMode);
+}
+
+RuleBlock OfferCommandBlockInMode(const OfferList& list, const SendPlan& sends, int nextCommand,
+                                  std::string_view mode) {
     RuleBlock block{{}, nextCommand};
     for (int i = 1; i <= kPackCount; ++i) {
         if (IsOffered(list.Packs[i])) {
@@ -118,9 +123,9 @@ RuleBlock OfferCommandBlock(const OfferList& list, const SendPlan& sends, int ne
     }
     block.lines.push_back(Key("cm", block.next++) + std::string(kVersionRule));
     if (list.Settings.XdccListFlag == "1") {
-        if (list.Settings.PackLinesMode == kMultiLineMode) {
+        if (mode == kMultiLineMode) {
             AppendMultiLineChain(list, block);
-        } else if (list.Settings.PackLinesMode == kPackedLinesMode) {
+        } else if (mode == kPackedLinesMode) {
             AppendPackedChain(list, block);
         } else {
             block.lines.push_back(Key("cm", block.next++) + "=1:XDCC LIST:/NOTICE *1:$nick " + OneLinePackList(list));

@@ -177,8 +177,13 @@ std::optional<std::string> ModeThatFits(const OfferList& list, const SendPlan& s
     if (ArrivesWholeEverywhere(ListAnswerInMode(list, sends, audience, list.Settings.PackLinesMode))) {
         return std::nullopt;
     }
+    return OtherModeThatFits(list, sends, audience);
+}
+
+std::optional<std::string> OtherModeThatFits(const OfferList& list, const SendPlan& sends, const Audience& audience) {
     for (const char* mode : {kPackedLinesMode, kMultiLineMode, "1"}) {
-        if (ArrivesWholeEverywhere(ListAnswerInMode(list, sends, audience, mode))) {
+        if (mode != list.Settings.PackLinesMode &&
+            ArrivesWholeEverywhere(ListAnswerInMode(list, sends, audience, mode))) {
             return mode;
         }
     }
