@@ -115,7 +115,8 @@ std::string Summary(const Preview& preview, const OfferList& list, const SendPla
 Preview PreviewOf(const OfferList& given, const SendPlan& sends, const Audience& audience) {
     using Kind = PreviewPart::Kind;
     // What the client is given, as Save writes it.
-    const OfferList list = WithoutNulCharacters(given);
+    std::optional<OfferList> copy;
+    const OfferList& list = WithoutNulCharacters(given, copy);
     const RuleBlock commands = OfferCommandBlock(list, sends, 0);
     std::vector<PreviewLine> byCtcp = Answer(commands.lines, kListTrigger);
     std::vector<PreviewLine> byMessage = Answer(OfferEventBlock(list, sends, 0).lines, kListTrigger);
