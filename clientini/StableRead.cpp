@@ -2,6 +2,7 @@
 
 #include "clientini/IniSections.h"
 #include "platform/Posix.h"
+#include "platform/SpareBuffers.h"
 
 #include <bit>
 #include <cerrno>
@@ -82,11 +83,14 @@ bool SecondReadIsSame(const std::string& path, std::uint64_t first, FileStatus& 
         return false;
     }
     IniLines::Digester digest;
-    std::string buffer(std::size_t{1} << 16, '\0');
+    // A kept buffer: a fresh one was faulted in anew at every Save.
+    std::string buffer = TakeBuffer(std::size_t{1} << 16);
+    buffer.resize(buffer.capacity());
     ssize_t got = 0;
     while ((got = posix::Read(fd, buffer.data(), buffer.size())) > 0) {
         digest.Add(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
     }
+    GiveBackBuffer(std::move(buffer));
     if (got < 0) {
         status = ErrorFromErrno(FileAction::Read, path, errno);
     }

@@ -9,8 +9,10 @@
 #include "platform/Links.h"
 #include "platform/Posix.h"
 
+#include <cerrno>
 #include <map>
 #include <set>
+#include <sys/stat.h>
 
 namespace pkw {
 namespace {
@@ -46,6 +48,12 @@ FileStatus PlaceLinks(const SendPlan& plan, const std::string& programDir) {
 
 // Links of an earlier save that no rule names any more.
 void RemoveStaleLinks(const SendPlan& plan, const std::string& programDir) {
+    // Without anything named "send" in the program folder there is no link to remove: one look instead of one per
+    // pack (a link of that name is removed below, as any link in the way is).
+    struct stat entry {};
+    if (plan.links.empty() && ::lstat((programDir + "send").c_str(), &entry) != 0 && errno == ENOENT) {
+        return;
+    }
     std::map<std::string, std::set<std::string>> kept;
     for (const SendLink& link : plan.links) {
         kept[posix::DirectoryOf(link.path) + "/"].insert(posix::NameOf(link.path));

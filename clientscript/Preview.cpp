@@ -82,20 +82,25 @@ std::size_t Measure(std::vector<PreviewLine>& lines, const std::string& sender, 
     return cut;
 }
 
-std::string Summary(const Preview& preview, const OfferList& list, const SendPlan& sends, const Audience& audience) {
+// Whether the answer to XDCC LIST, as measured, arrives whole on every server kind (so does none).
+bool ListAnswerWhole(const Preview& preview) {
+    const auto listAnswer = std::find_if(preview.parts.begin(), preview.parts.end(), [](const PreviewPart& part) {
+        return part.kind == PreviewPart::Kind::ListAnswer;
+    });
+    return listAnswer == preview.parts.end() || ArrivesWholeEverywhere(listAnswer->lines);
+}
+
+std::string Summary(const Preview& preview, const OfferList& list, const SendPlan& sends, bool listAnswerWhole) {
     std::string text = preview.cutCount == 0
                            ? "No line would be cut: each fits into the " + ascii::Decimal(kIrcLineBytes) +
                                  " bytes of a line as the server relays it."
                            : ascii::Decimal(static_cast<long long>(preview.cutCount)) + " of " +
                                  ascii::Decimal(static_cast<long long>(preview.lineCount)) +
                                  (preview.lineCount == 1 ? " line" : " lines") + " would be cut by the server.";
-    const auto listAnswer = std::find_if(preview.parts.begin(), preview.parts.end(), [](const PreviewPart& part) {
-        return part.kind == PreviewPart::Kind::ListAnswer;
-    });
-    if (listAnswer == preview.parts.end() || ArrivesWholeEverywhere(listAnswer->lines)) {
+    if (listAnswerWhole) {
         return text;
     }
-    const std::optional<std::string> fits = ModeThatFits(list, sends, audience);
+    const std::optional<std::string>& fits = preview.fittingMode;
     if (!fits) {
         return text + " No line mode would make the answer to XDCC LIST by CTCP arrive whole on every server kind.";
     }
@@ -112,7 +117,8 @@ std::string Summary(const Preview& preview, const OfferList& list, const SendPla
 Preview PreviewOf(const OfferList& given, const SendPlan& sends, const Audience& audience) {
     using Kind = PreviewPart::Kind;
     // What the client is given, as Save writes it.
-    const OfferList list = WithoutNulCharacters(given);
+    std::optional<OfferList> copy;
+    const OfferList& list = WithoutNulCharacters(given, copy);
     const RuleBlock commands = OfferCommandBlock(list, sends, 0);
     std::vector<PreviewLine> byCtcp = Answer(commands.lines, kListTrigger);
     std::vector<PreviewLine> byMessage = Answer(OfferEventBlock(list, sends, 0).lines, kListTrigger);
@@ -137,15 +143,18 @@ Preview PreviewOf(const OfferList& given, const SendPlan& sends, const Audience&
         preview.lineCount += part.lines.size();
         preview.cutCount += Measure(part.lines, list.Settings.NickName, audience, part.delivery);
     }
-    preview.summary = Summary(preview, list, sends, audience);
+    const bool listAnswerWhole = ListAnswerWhole(preview);
+    if (!listAnswerWhole) {
+        // The answer in the list's own mode is the one measured above: only the other modes are left to try.
+        preview.fittingMode = OtherModeThatFits(list, sends, audience);
+    }
+    preview.summary = Summary(preview, list, sends, listAnswerWhole);
     return preview;
 }
 
 std::vector<PreviewLine> ListAnswerInMode(const OfferList& list, const SendPlan& sends, const Audience& audience,
                                           std::string_view mode) {
-    OfferList inMode = list;
-    inMode.Settings.PackLinesMode = mode;
-    std::vector<PreviewLine> answer = Answer(OfferCommandBlock(inMode, sends, 0).lines, kListTrigger);
+    std::vector<PreviewLine> answer = Answer(OfferCommandBlockInMode(list, sends, 0, mode).lines, kListTrigger);
     Measure(answer, list.Settings.NickName, audience, Delivery::Notice);
     return answer;
 }

@@ -6,6 +6,7 @@
 #include "model/Model.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,7 @@ struct Preview {
     std::size_t cutCount = 0;
     std::string summary; // how many lines would be cut and, when the answer to XDCC LIST does not arrive whole on
                          // every server kind, the line mode in which it would
+    std::optional<std::string> fittingMode; // that mode (ModeThatFits of the list Save writes)
 };
 
 // What other users would receive from the list in memory, read back from the rule lines of the offer blocks (the

@@ -137,6 +137,11 @@ std::string EventListReply(const OfferList& list) {
 } // namespace
 
 RuleBlock OfferCommandBlock(const OfferList& list, const SendPlan& sends, int nextCommand) {
+    return OfferCommandBlockInMode(list, sends, nextCommand, list.Settings.PackLinesMode);
+}
+
+RuleBlock OfferCommandBlockInMode(const OfferList& list, const SendPlan& sends, int nextCommand,
+                                  std::string_view mode) {
     RuleBlock block{{}, nextCommand};
     for (int i = 1; i <= kPackCount; ++i) {
         if (IsOffered(list.Packs[i])) {
@@ -146,9 +151,9 @@ RuleBlock OfferCommandBlock(const OfferList& list, const SendPlan& sends, int ne
     }
     block.lines.push_back(CommandRule(block.next++, kVersionTrigger, kVersionReply));
     if (AnswersXdccList(list.Settings)) {
-        if (LineModeOf(list.Settings) == LineMode::MultiLine) {
+        if (LineModeOf(mode) == LineMode::MultiLine) {
             AppendMultiLineChain(list, block);
-        } else if (LineModeOf(list.Settings) == LineMode::Packed) {
+        } else if (LineModeOf(mode) == LineMode::Packed) {
             AppendPackedChain(list, block);
         } else {
             block.lines.push_back(

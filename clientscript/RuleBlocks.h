@@ -4,6 +4,7 @@
 #include "model/Model.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pkw {
@@ -20,5 +21,8 @@ RuleBlock OfferCommandBlock(const OfferList& list, const SendPlan& sends, int ne
 RuleBlock OfferEventBlock(const OfferList& list, const SendPlan& sends, int nextEvent);
 RuleBlock NoOfferCommandBlock(int nextCommand);
 RuleBlock NoOfferEventBlock(const ListSettings& settings, int nextEvent);
+
+// The offer command block as the list would have it in line mode `mode`.
+RuleBlock OfferCommandBlockInMode(const OfferList& list, const SendPlan& sends, int nextCommand, std::string_view mode);
 
 } // namespace pkw

@@ -183,9 +183,15 @@ std::optional<std::string> ModeThatFits(const OfferList& list, const SendPlan& s
     if (ArrivesWholeEverywhere(ListAnswerInMode(list, sends, audience, list.Settings.PackLinesMode))) {
         return std::nullopt;
     }
+    return OtherModeThatFits(list, sends, audience);
+}
+
+std::optional<std::string> OtherModeThatFits(const OfferList& list, const SendPlan& sends, const Audience& audience) {
     for (const LineMode mode : {LineMode::Packed, LineMode::MultiLine, LineMode::OneLine}) {
-        if (ArrivesWholeEverywhere(ListAnswerInMode(list, sends, audience, StoredLineMode(mode)))) {
-            return StoredLineMode(mode);
+        const char* stored = StoredLineMode(mode);
+        if (stored != list.Settings.PackLinesMode &&
+            ArrivesWholeEverywhere(ListAnswerInMode(list, sends, audience, stored))) {
+            return stored;
         }
     }
     return std::nullopt;

@@ -88,4 +88,7 @@ bool ArrivesWholeEverywhere(const std::vector<PreviewLine>& answer);
 // then one line; nothing when the list's own mode's answer does, or when none does.
 std::optional<std::string> ModeThatFits(const OfferList& list, const SendPlan& sends, const Audience& audience);
 
+// The same for a list whose own mode's answer is known not to arrive whole: the other modes, in the same order.
+std::optional<std::string> OtherModeThatFits(const OfferList& list, const SendPlan& sends, const Audience& audience);
+
 } // namespace pkw

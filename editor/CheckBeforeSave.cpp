@@ -127,7 +127,7 @@ void LookAtLines(const OfferList& list, const SendPlan& sends, SaveFindings& fou
         }
     }
     if (!found.cutLines.empty() || !found.serverFindings.empty()) {
-        found.fittingMode = ModeThatFits(list, sends, SampleAudience()).value_or("");
+        found.fittingMode = preview.fittingMode.value_or("");
     }
 }
 

@@ -103,8 +103,9 @@ SaveOutcome SaveOfferList(Model& model, const Environment& env, Messages& messag
         ReportFileError(messages, *status, kListNotSaved);
         return SaveOutcome::Failed;
     }
+    std::optional<OfferList> copy;
     const SavedFiles saved =
-        CommitListAndClientFiles(listFile, WithoutNulCharacters(model.List), env, std::move(sends));
+        CommitListAndClientFiles(listFile, WithoutNulCharacters(model.List, copy), env, std::move(sends));
     if (!saved.listSaved) {
         ReportFileError(messages, *saved.error, kListNotSaved);
         return SaveOutcome::Failed;
