@@ -1,7 +1,6 @@
 #include "platform/AtomicWriter.h"
 
 #include "platform/Files.h"
-#include "platform/LateClose.h"
 #include "platform/Posix.h"
 #include "platform/SpareBuffers.h"
 #include "platform/WriterTemporaries.h"
@@ -92,7 +91,6 @@ AtomicWriter::~AtomicWriter() {
     if (lockFd_ >= 0) {
         ::close(lockFd_);
     }
-    CloseReplacedLater();
     GiveBackBuffer(std::move(buffer_));
 }
 
@@ -173,29 +171,15 @@ FileStatus AtomicWriter::SyncTemporary() {
 }
 
 FileStatus AtomicWriter::ReplaceTarget() {
-    // The file being replaced is held open across the rename, so that the rename only takes its name, and freeing
-    // its blocks is left to CloseLater once the folder is synced. Only a help: a file that cannot be opened is
-    // replaced all the same.
-    const int replaced =
-        status_ ? -1 : ::open(target_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (!status_ && posix::Rename(tempPath_, target_) != 0) {
         status_ = ErrorFromErrno(FileAction::Replace, target_, errno);
     }
     if (status_) {
-        if (replaced >= 0) {
-            ::close(replaced); // still named: closing frees nothing
-        }
         Discard();
         return status_;
     }
-    replacedFd_ = replaced;
     done_ = true;
     return std::nullopt;
-}
-
-void AtomicWriter::CloseReplacedLater() {
-    CloseLater(replacedFd_);
-    replacedFd_ = -1;
 }
 
 FileStatus AtomicWriter::Commit() {
@@ -207,7 +191,6 @@ FileStatus AtomicWriter::Commit() {
         return status;
     }
     SyncFolder(posix::DirectoryOf(target_));
-    CloseReplacedLater();
     return std::nullopt;
 }
 
@@ -215,14 +198,6 @@ CommitResult CommitInTurn(std::initializer_list<std::span<AtomicWriter* const>> 
                           const std::function<FileStatus(std::size_t group)>& beforeGroup) {
     CommitResult result;
     std::vector<std::string> folders;
-    // Once the renames are durable, the replaced files' blocks are freed off the caller's way.
-    auto closeReplaced = [&groups] {
-        for (const std::span<AtomicWriter* const>& group : groups) {
-            for (AtomicWriter* writer : group) {
-                writer->CloseReplacedLater();
-            }
-        }
-    };
     auto fail = [&](std::size_t group, FileStatus status) {
         for (const std::span<AtomicWriter* const>& later : std::span(groups).subspan(group)) {
             for (AtomicWriter* writer : later) {
@@ -234,7 +209,6 @@ CommitResult CommitInTurn(std::initializer_list<std::span<AtomicWriter* const>> 
         for (const std::string& folder : folders) {
             SyncFolder(folder);
         }
-        closeReplaced();
         result.error = std::move(status);
         return result;
     };
@@ -292,7 +266,6 @@ CommitResult CommitInTurn(std::initializer_list<std::span<AtomicWriter* const>> 
     for (const std::string& folder : folders) {
         SyncFolder(folder);
     }
-    closeReplaced();
     return result;
 }
 

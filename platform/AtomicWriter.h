@@ -59,13 +59,11 @@ private:
     void SetMode();
     FileStatus SyncTemporary();
     FileStatus ReplaceTarget();
-    void CloseReplacedLater();
 
     std::string target_;
     std::string tempPath_;
     int fd_ = -1;
-    int lockFd_ = -1;     // the temporary file's lock, see WriterTemporaries.h
-    int replacedFd_ = -1; // the file it replaced, held open until its folder is synced (ReplaceTarget)
+    int lockFd_ = -1; // the temporary file's lock, see WriterTemporaries.h
     FileStatus status_;
     std::string buffer_;
     std::int64_t written_ = 0;    // bytes handed to the file so far
