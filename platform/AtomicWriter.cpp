@@ -222,9 +222,10 @@ CommitResult CommitInTurn(std::initializer_list<std::span<AtomicWriter* const>> 
         }
     }
     // Every change to the files' metadata comes before the first sync, and the syncs follow one another before the
-    // first rename, with nothing between them: the first commits the journal transaction that holds all the files,
-    // and the later ones find their file committed, so the files are made durable together at about the cost of one
-    // sync (BENCHMARKS.md). A writer that failed is discarded when its group is reached.
+    // first rename, with nothing between them: on a journaling file system the first commits the transaction that
+    // holds all the files, and the later ones find their file committed, so the files are made durable together at
+    // about the cost of one sync. Without a journal each sync is a write and a cache flush of its own
+    // (BENCHMARKS.md). A writer that failed is discarded when its group is reached.
     for (const std::span<AtomicWriter* const>& group : groups) {
         for (AtomicWriter* writer : group) {
             writer->StartWriteback();

@@ -80,13 +80,13 @@ struct CommitResult {
 };
 
 // Commits groups of writers whose files belong together. Every file is written out and synced before any target is
-// replaced, so that the file system makes them durable in one commit rather than one after the other; then the groups'
-// targets are replaced in the given order, and each folder is synced once, after the last rename or at the failure. A
-// group is replaced whatever becomes of the groups after it; a group that fails (one of its files, or the step before
-// it) leaves the groups before it new and every later one untouched, its writers discarded. `replaced` counts targets
-// over all groups, in the given order. `beforeGroup`, when given, is called with a group's index just before its
-// targets are replaced, after every earlier group is: work the group's files depend on. What it returns fails the
-// commit there, as a failure of the group's own files would.
+// replaced, so that a journaling file system makes them durable in one commit rather than one after the other; then the
+// groups' targets are replaced in the given order, and each folder is synced once, after the last rename or at the
+// failure. A group is replaced whatever becomes of the groups after it; a group that fails (one of its files, or the
+// step before it) leaves the groups before it new and every later one untouched, its writers discarded. `replaced`
+// counts targets over all groups, in the given order. `beforeGroup`, when given, is called with a group's index just
+// before its targets are replaced, after every earlier group is: work the group's files depend on. What it returns
+// fails the commit there, as a failure of the group's own files would.
 CommitResult CommitInTurn(std::initializer_list<std::span<AtomicWriter* const>> groups,
                           const std::function<FileStatus(std::size_t group)>& beforeGroup = nullptr);
 
