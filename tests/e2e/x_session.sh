@@ -99,6 +99,11 @@ shown_windows() {
     for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
         echo "  $id \"$(xdotool getwindowname "$id" 2>/dev/null)\""
     done
+    echo "every window with a name, shown or not:"
+    xwininfo -root -tree 2>/dev/null | grep -v 'has no name' | grep '0x' | head -n 20
+    for id in "${X_SESSION_PIDS[@]}"; do
+        [ -d "/proc/$id" ] && echo "$(tr '\0' ' ' <"/proc/$id/cmdline" | cut -c1-40): state $(cut -d' ' -f3 "/proc/$id/stat"), waiting in $(cat "/proc/$id/wchan")"
+    done
     if [ -n "${app_pid:-}" ] && [ -d "/proc/$app_pid" ]; then
         echo "process $app_pid: state $(cut -d' ' -f3 "/proc/$app_pid/stat"), waiting in $(cat "/proc/$app_pid/wchan")"
         for task in /proc/"$app_pid"/task/*; do
