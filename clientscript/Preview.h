@@ -47,7 +47,7 @@ struct Preview {
     std::size_t cutCount = 0;
     std::string summary; // how many lines would be cut and, when the answer to XDCC LIST does not arrive whole on
                          // every server kind, the line mode in which it would
-    std::optional<std::string> fittingMode; // that mode (ModeThatFits of the list Save writes)
+    std::optional<std::string> fittingMode; // that mode, of the list as Save writes it
 };
 
 // What other users would receive from the list in memory, read back from the rule lines of the offer blocks (the

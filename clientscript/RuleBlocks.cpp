@@ -49,11 +49,13 @@ std::string WithChainLink(std::string commands, long long link) {
 // What an event reply starts with: the private window is closed first unless the client's option says otherwise.
 // No value for an option character other than "0" or "1": such a reply is not written.
 std::optional<std::string> EventReplyStart(const ListSettings& settings) {
-    if (MessageWindowOf(settings) == MessageWindow::Close) {
+    switch (MessageWindowOf(settings)) {
+    case MessageWindow::Close:
         return "/closemsg $1" + std::string(kCommandSeparator);
-    }
-    if (MessageWindowOf(settings) == MessageWindow::Keep) {
+    case MessageWindow::Keep:
         return std::string();
+    case MessageWindow::Unknown:
+        break;
     }
     return std::nullopt;
 }

@@ -179,13 +179,6 @@ bool ArrivesWholeEverywhere(const std::vector<PreviewLine>& answer) {
     });
 }
 
-std::optional<std::string> ModeThatFits(const OfferList& list, const SendPlan& sends, const Audience& audience) {
-    if (ArrivesWholeEverywhere(ListAnswerInMode(list, sends, audience, list.Settings.PackLinesMode))) {
-        return std::nullopt;
-    }
-    return OtherModeThatFits(list, sends, audience);
-}
-
 std::optional<std::string> OtherModeThatFits(const OfferList& list, const SendPlan& sends, const Audience& audience) {
     for (const LineMode mode : {LineMode::Packed, LineMode::MultiLine, LineMode::OneLine}) {
         const char* stored = StoredLineMode(mode);

@@ -84,11 +84,9 @@ std::string ArrivesWholeInMode(std::string_view mode);
 // Whether every server kind passes on these lines whole for one request.
 bool ArrivesWholeEverywhere(const std::vector<PreviewLine>& answer);
 
-// The line mode whose answer to XDCC LIST by CTCP arrives whole on every server kind, packed first, then multi-line,
-// then one line; nothing when the list's own mode's answer does, or when none does.
-std::optional<std::string> ModeThatFits(const OfferList& list, const SendPlan& sends, const Audience& audience);
-
-// The same for a list whose own mode's answer is known not to arrive whole: the other modes, in the same order.
+// For a list whose own mode's answer to XDCC LIST by CTCP is known not to arrive whole on every server kind (the
+// preview measures it): the other line mode whose answer does, packed first, then multi-line, then one line; nothing
+// when none does.
 std::optional<std::string> OtherModeThatFits(const OfferList& list, const SendPlan& sends, const Audience& audience);
 
 } // namespace pkw

@@ -1,3 +1,4 @@
+#include "clientscript/Preview.h"
 #include "clientscript/ServerVerdicts.h"
 #include "tests/support/Samples.h"
 #include "tests/support/Scripts.h"
@@ -132,13 +133,15 @@ TEST(ServerVerdicts, SayWhatHappensInPlainWords) {
 
 TEST(ServerVerdicts, TheLongFullListInPackedModeArrivesWholeEverywhere) {
     Model model = LongFullOffer();
-    EXPECT_EQ(ModeThatFits(model.List, PlanFor(model.List), SampleAudience()), std::optional<std::string>("3"));
+    EXPECT_EQ(PreviewOf(model.List, PlanFor(model.List), SampleAudience()).fittingMode,
+              std::optional<std::string>("3"));
     model.List.Settings.PackLinesMode = kPackedLinesMode;
     const std::vector<PreviewLine> answer =
         ListAnswerInMode(model.List, PlanFor(model.List), SampleAudience(), kPackedLinesMode);
     EXPECT_LE(answer.size(), 10u);
     EXPECT_TRUE(ArrivesWholeEverywhere(answer));
-    EXPECT_EQ(ModeThatFits(model.List, PlanFor(model.List), SampleAudience()), std::nullopt) << "it fits already";
+    EXPECT_EQ(PreviewOf(model.List, PlanFor(model.List), SampleAudience()).fittingMode, std::nullopt)
+        << "it fits already";
 }
 
 } // namespace
