@@ -9,10 +9,8 @@
 #include "platform/Links.h"
 #include "platform/Posix.h"
 
-#include <cerrno>
 #include <map>
 #include <set>
-#include <sys/stat.h>
 
 namespace pkw {
 namespace {
@@ -28,7 +26,7 @@ FileStatus PlaceLinks(const SendPlan& plan, const std::string& programDir) {
     if (plan.links.empty()) {
         return std::nullopt;
     }
-    if (FileStatus status = MakeOwnFolder(programDir + "send/")) {
+    if (FileStatus status = MakeOwnFolder(LinkRoot(programDir))) {
         return status;
     }
     std::set<std::string> folders;
@@ -48,10 +46,8 @@ FileStatus PlaceLinks(const SendPlan& plan, const std::string& programDir) {
 
 // Links of an earlier save that no rule names any more.
 void RemoveStaleLinks(const SendPlan& plan, const std::string& programDir) {
-    // Without anything named "send" in the program folder there is no link to remove: one look instead of one per
-    // pack (a link of that name is removed below, as any link in the way is).
-    struct stat entry {};
-    if (plan.links.empty() && ::lstat((programDir + "send").c_str(), &entry) != 0 && errno == ENOENT) {
+    // A link named "send" itself is removed below, as any link in the way is.
+    if (plan.links.empty() && NoLinkRoot(programDir)) {
         return;
     }
     std::map<std::string, std::set<std::string>> kept;

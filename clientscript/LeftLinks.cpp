@@ -34,6 +34,9 @@ struct LinkSeen {
 } // namespace
 
 void RemoveLinksNoRuleNames(const Environment& env) {
+    if (NoLinkRoot(env.ProgramDir)) {
+        return; // the usual case at start-up
+    }
     const CodePage codePage(env.CodePage);
     std::vector<LinkSeen> links;
     for (int p = 1; p <= kPackCount; ++p) {

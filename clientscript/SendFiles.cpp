@@ -6,7 +6,9 @@
 #include "platform/Files.h"
 #include "platform/Posix.h"
 
+#include <cerrno>
 #include <set>
+#include <sys/stat.h>
 
 namespace pkw {
 namespace {
@@ -110,8 +112,19 @@ std::string OfferedPath(const std::string& stored) {
 
 } // namespace
 
+std::string LinkRoot(const std::string& programDir) {
+    return programDir + "send/";
+}
+
 std::string LinkFolder(const std::string& programDir, int pack) {
-    return programDir + "send/" + std::to_string(pack) + "/";
+    return LinkRoot(programDir) + std::to_string(pack) + "/";
+}
+
+bool NoLinkRoot(const std::string& programDir) {
+    std::string root = LinkRoot(programDir);
+    root.pop_back(); // the name itself, which a link or a file may hold as well as a folder
+    struct stat entry {};
+    return ::lstat(root.c_str(), &entry) != 0 && errno == ENOENT;
 }
 
 SendPlan PlanSends(const OfferList& list, const Environment& env) {

@@ -33,8 +33,13 @@ struct SendPlan {
     std::vector<UnofferedFile> unoffered;
 };
 
+// The folder that holds the packs' link folders: `programDir` + "send/".
+std::string LinkRoot(const std::string& programDir);
 // The folder of pack n's links: `programDir` + "send/" + n + "/".
 std::string LinkFolder(const std::string& programDir, int pack);
+// Whether nothing at all is named "send" in the program folder, so that no link can be there: one look instead of
+// one for each pack's folder.
+bool NoLinkRoot(const std::string& programDir);
 
 // Plans the files of the offered packs; a pack that is not offered gets no file list and no links. A file whose path
 // the client can name as it is (ClientPath) is named so. Any other is offered through a link in its pack's link
