@@ -12,6 +12,17 @@ fail() {
     exit 1
 }
 
+# A command that stops a test under set -e says which one and where, instead of ending it without a word; a test
+# can define on_failed_command to add what it knows (a log).
+report_failed_command() {
+    local status=$? line=$1 command=$2
+    echo "FAIL: line $line of ${BASH_SOURCE[1]##*/} ended with status $status: $command" >&2
+    if declare -F on_failed_command >/dev/null; then
+        on_failed_command >&2 || true
+    fi
+}
+trap 'report_failed_command "$LINENO" "$BASH_COMMAND"' ERR
+
 # Fails, naming the tool and its Debian package, when a tool a test calls is not installed: a fresh machine must
 # say what its install left out, not fail somewhere later.
 need_tool() {

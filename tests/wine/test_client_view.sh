@@ -531,6 +531,7 @@ named_by_aliases='@P@numofile.dis|@P@offer.dis|@P@pkwwin|@P@remote.add|@P@remote
 work=$(mktemp -d)
 app_pid=
 started_pid=
+wine_server_held=no
 # The folders made in the prefix for the case's offered files, removed with it.
 made_in_prefix=()
 windows="$prefix/drive_c/windows"
@@ -546,6 +547,10 @@ end_case() {
     fi
     if [ -n "$started_pid" ]; then
         kill "$started_pid" 2>/dev/null
+    fi
+    if [ "$wine_server_held" = yes ]; then
+        WINEPREFIX="$prefix" wineserver -k
+        WINEPREFIX="$prefix" wineserver -w
     fi
     rm -rf "$windows/mirc.ini" "$windows/mirc.ini.before-packwise" "${made_in_prefix[@]}"
     # The next case starts from the prefix's own code page.
@@ -761,7 +766,19 @@ check() {
         failures=$((failures + 1))
     fi
 }
+# Debian's wineserver ends the moment its last client does (it is started with -p0), and a client that connects in
+# that moment dies ("recvmsg: Connection reset by peer"). The probes run one right after another, so the case holds
+# one server up for them and ends it when it ends.
+hold_wine_server() {
+    wineserver -w
+    wineserver -p
+    wine_server_held=yes
+}
 # The probes read files and need no display; only /rpk starts a program with windows.
+on_failed_command() {
+    echo "--- the last lines Wine wrote"
+    tail -n 40 "$work/wine.log" 2>/dev/null || true
+}
 probe() {
     env -u DISPLAY LC_ALL="$wine_locale" wine "$probes/$1.exe" "${@:2}" 2>>"$work/wine.log"
 }
@@ -776,6 +793,7 @@ check "the prefix's ANSI code page" "\"ACP\"=\"$acp\"" \
         grep -a '^"ACP"=')"
 # Save keeps the list as it was prepared, real paths and 8-bit text included.
 check "the list file" "$(od -c "$work/list.ini")" "$(od -c "$program/pkw1.ini")"
+hold_wine_server
 ini=$(client_path "$windows/mirc.ini")
 view=$(probe ini_view "$ini")
 original=$(probe ini_view "$(client_path "$work/original.ini")")
@@ -910,5 +928,8 @@ else
 fi
 step "done"
 
-[ "$failures" -eq 0 ] || fail "$failures of the client's views differ in case $case_name"
+if [ "$failures" -ne 0 ]; then
+    on_failed_command >&2
+    fail "$failures of the client's views differ in case $case_name"
+fi
 echo "PASS: the client's view, $case_name"
