@@ -55,7 +55,7 @@ void RemoveLinksNoRuleNames(const Environment& env) {
     const std::string rules = env.ProgramDir + kRemoteAdd;
     if (FileExists(rules)) {
         // Only lines that name something in the link folders are looked through for each link.
-        const std::optional<std::string> linkFolders = ClientPath(env.ProgramDir + "send", codePage);
+        const std::optional<std::string> linkFolders = ClientPath(LinkRoot(env.ProgramDir), codePage);
         const std::string anyLink = linkFolders ? Lowered(*linkFolders) : std::string();
         LineReader reader(rules);
         std::string line;
