@@ -531,12 +531,22 @@ named_by_aliases='@P@numofile.dis|@P@offer.dis|@P@pkwwin|@P@remote.add|@P@remote
 work=$(mktemp -d)
 app_pid=
 started_pid=
-wine_server_held=no
 # The folders made in the prefix for the case's offered files, removed with it.
 made_in_prefix=()
 windows="$prefix/drive_c/windows"
 program="$work/$(printf '%b' "$program_folder")"
 files="$work/files"
+# Debian's wineserver ends the moment its last client does (it is started with -p0), and a client that connects in
+# that moment dies ("recvmsg: Connection reset by peer"). So the probes, which run one right after another, have one
+# server held up for them; and each case starts and ends with no server, not even one a killed case held up.
+end_wine_server() {
+    WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
+    WINEPREFIX="$prefix" wineserver -w
+}
+hold_wine_server() {
+    wineserver -w
+    wineserver -p
+}
 end_case() {
     local status=$?
     set +e
@@ -548,10 +558,7 @@ end_case() {
     if [ -n "$started_pid" ]; then
         kill "$started_pid" 2>/dev/null
     fi
-    if [ "$wine_server_held" = yes ]; then
-        WINEPREFIX="$prefix" wineserver -k
-        WINEPREFIX="$prefix" wineserver -w
-    fi
+    end_wine_server
     rm -rf "$windows/mirc.ini" "$windows/mirc.ini.before-packwise" "${made_in_prefix[@]}"
     # The next case starts from the prefix's own code page.
     if [ "$acp" != 1252 ]; then
@@ -633,6 +640,7 @@ done <<<"$(placed "$devices")"
 
 export QT_QPA_PLATFORM=xcb WINEPREFIX="$prefix" WINEDEBUG=-all HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+end_wine_server
 # Wine takes the code page from the Unix locale it starts in and writes it into the prefix, where pkwwin reads it.
 if [ "$acp" != 1252 ]; then
     # Without the locale Wine would stay in code page 1252, and the case would test nothing of its own.
@@ -766,19 +774,12 @@ check() {
         failures=$((failures + 1))
     fi
 }
-# Debian's wineserver ends the moment its last client does (it is started with -p0), and a client that connects in
-# that moment dies ("recvmsg: Connection reset by peer"). The probes run one right after another, so the case holds
-# one server up for them and ends it when it ends.
-hold_wine_server() {
-    wineserver -w
-    wineserver -p
-    wine_server_held=yes
-}
-# The probes read files and need no display; only /rpk starts a program with windows.
+# A failed case shows what Wine said, which is gone with the work folder.
 on_failed_command() {
     echo "--- the last lines Wine wrote"
     tail -n 40 "$work/wine.log" 2>/dev/null || true
 }
+# The probes read files and need no display; only /rpk starts a program with windows.
 probe() {
     env -u DISPLAY LC_ALL="$wine_locale" wine "$probes/$1.exe" "${@:2}" 2>>"$work/wine.log"
 }
