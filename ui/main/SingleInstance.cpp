@@ -72,7 +72,16 @@ public:
         : QSocketNotifier(fd, QSocketNotifier::Read, parent) {
         open_.start();
     }
-    ~Request() override { ::close(static_cast<int>(socket())); }
+    ~Request() override { Close(); }
+
+    // Closes the connection at once; the object itself may still be on its way out (deleteLater).
+    void Close() {
+        setEnabled(false);
+        if (!closed_) {
+            ::close(static_cast<int>(socket()));
+            closed_ = true;
+        }
+    }
 
     // True when the bytes that have arrived ask for the front; a request is a few bytes, and no more are read.
     bool AsksToRaise() const {
@@ -85,6 +94,7 @@ public:
 
 private:
     QElapsedTimer open_;
+    bool closed_ = false;
 };
 
 SingleInstance::SingleInstance(const std::string& programDir, const QString& runtimeDir)
@@ -175,7 +185,9 @@ void SingleInstance::End(Request* request) {
     if (std::erase(requests_, request) == 0) {
         return; // ended already: it was read, timed out or made room
     }
-    request->setEnabled(false);
+    // The descriptor goes now: one round of accepting may end many requests before their objects are deleted, and
+    // the descriptors they held would add up beyond kOpenRequests.
+    request->Close();
     request->deleteLater();
 }
 

@@ -185,6 +185,45 @@ TEST(SingleInstanceSocket, IdleConnectionsAreClosedAndBounded) {
     }
 }
 
+// Idle connections that wait while the running copy holds as many as it keeps open replace the old ones in one round
+// of accepting: each old one is closed as it makes room, not only when its object is deleted after the round.
+TEST(SingleInstanceSocket, ConnectionsThatMakeRoomAreClosedAtOnce) {
+    TempDir program;
+    TempDir runtime;
+    SingleInstance first(program.dir(), QString::fromStdString(runtime.dir()));
+    ASSERT_TRUE(first.Claim());
+    const long before = OpenDescriptors();
+    sockaddr_un address = AddressOf(first.SocketPath());
+    std::vector<int> idle;
+    const auto connectIdle = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            ASSERT_GE(fd, 0);
+            idle.push_back(fd);
+            ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        }
+    };
+    const auto held = [&] { return OpenDescriptors() - before - static_cast<long>(idle.size()); };
+
+    constexpr int kRound = 40; // more than the copy keeps open
+    connectIdle(kRound);
+    RunEventsFor(20);
+    const long keptOpen = held();
+    ASSERT_GT(keptOpen, 0);
+    ASSERT_LT(keptOpen, kRound) << "the copy keeps only a few open";
+    // The waiting ones come in when the held ones have had their moment, all in one round.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    long mostHeld = 0;
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        mostHeld = std::max(mostHeld, held());
+    }
+    EXPECT_LE(mostHeld, keptOpen) << "descriptors of connections that made room were still open";
+    for (const int fd : idle) {
+        ::close(fd);
+    }
+}
+
 // Two copies started at the same moment: the one that finds the folder locked waits a moment for the winner's
 // socket, which comes a little after its lock.
 TEST(SingleInstanceSocket, ALaterStartWaitsForTheSocketOfACopyComingUp) {
