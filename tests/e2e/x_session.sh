@@ -52,12 +52,13 @@ start_x_session() {
         setxkbmap $X_KEYBOARD || fail "setxkbmap $X_KEYBOARD failed"
     fi
 
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    # Openbox runs its startup command once it manages windows. It announces itself on the root window before that,
+    # and a window mapped in between was never shown (one start in 25 under load).
+    openbox --sm-disable --startup "touch '$work/openbox.ready'" >"$work/openbox.log" 2>&1 &
     X_SESSION_PIDS+=($!)
-    # The window manager is ready once it has announced itself on the root window.
     local tries
     for tries in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        [ -e "$work/openbox.ready" ] && return 0
         sleep 0.1
     done
     fail "openbox did not start: $(cat "$work/openbox.log")"
