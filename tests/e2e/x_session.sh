@@ -112,7 +112,7 @@ shown_windows() {
         echo "  $id \"$(xdotool getwindowname "$id" 2>/dev/null)\""
     done
     echo "every window with a name, shown or not:"
-    xwininfo -root -tree 2>/dev/null | grep -v 'has no name' | grep '0x' | head -n 20
+    xwininfo -root -tree 2>/dev/null | grep -v 'has no name' | grep '0x' | head -n 20 || true
     for id in "${X_SESSION_PIDS[@]}"; do
         [ -d "/proc/$id" ] && echo "$(tr '\0' ' ' <"/proc/$id/cmdline" | cut -c1-40): state $(cut -d' ' -f3 "/proc/$id/stat"), waiting in $(cat "/proc/$id/wchan")"
     done

@@ -643,8 +643,9 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 end_wine_server
 # Wine takes the code page from the Unix locale it starts in and writes it into the prefix, where pkwwin reads it.
 if [ "$acp" != 1252 ]; then
-    # Without the locale Wine would stay in code page 1252, and the case would test nothing of its own.
-    locale -a | grep -qix "${wine_locale%.UTF-8}.utf8" ||
+    # Without the locale Wine would stay in code page 1252, and the case would test nothing of its own. The list is
+    # read whole first: grep -q ends at the match, and locale, still writing, would die of SIGPIPE and fail the pipe.
+    grep -qix "${wine_locale%.UTF-8}.utf8" <<<"$(locale -a)" ||
         fail "the locale $wine_locale is not installed (Debian package locales-all)"
     LC_ALL=$wine_locale wine "$probes/ini_view.exe" >/dev/null 2>&1 || true
     wineserver -w
